@@ -1,0 +1,31 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Exported symbols give the traces of logged exceptions their function names.
+set(CMAKE_ENABLE_EXPORTS ON)
+
+# Fights must come out the same in every build, so float operations are never fused.
+add_compile_options(-ffp-contract=off)
+
+# -Wrestrict misfires inside std::string in GCC 12, and records are meant to be filled in part.
+add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers)
+
+set(VELKOR_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty")
+if(VELKOR_SANITIZERS)
+  add_compile_options(-fsanitize=${VELKOR_SANITIZERS} -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${VELKOR_SANITIZERS})
+endif()
+
+# With paths made relative, every checkout shares one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()

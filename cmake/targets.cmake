@@ -1,0 +1,41 @@
+# velkor_library(NAME [USES target...] [WRAPS target...] [EXCLUDE folder...])
+#
+# Makes the library NAME from every source file below the current folder, and the test program
+# NAME_test from the matching folder of tests/, if it has any. USES are our own libraries, which
+# NAME's headers may include; WRAPS are outside ones, which only its source files may. EXCLUDE names
+# sub-folders that are libraries of their own.
+function(velkor_library name)
+  cmake_parse_arguments(ARG "" "" "USES;WRAPS;EXCLUDE" ${ARGN})
+
+  _velkor_sources(sources ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_EXCLUDE})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_WRAPS})
+
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^src/" "" folder ${folder})
+  _velkor_sources(tests ${PROJECT_SOURCE_DIR}/tests/${folder} ${ARG_EXCLUDE})
+  if(tests)
+    add_executable(${name}_test ${tests})
+    set_target_properties(${name}_test PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
+    target_link_libraries(${name}_test PRIVATE ${name} test_support GTest::gmock_main)
+    velkor_add_test(${name} ${name}_test)
+  endif()
+endfunction()
+
+# velkor_add_test(NAME COMMAND...): a test that needs no display and no sound device.
+function(velkor_add_test name)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
+
+function(_velkor_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(excluded ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "^${folder}/${excluded}/")
+  endforeach()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
