@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velkor {
+
+/// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// Writes aside and renames, so that whenever the process dies the file is whole: old or new.
+/// Makes missing folders. Throws on failure, leaving the old file.
+void WriteFile(const std::string& path, std::string_view bytes);
+
+bool FileExists(const std::string& path);
+
+/// 32 lower-case hex digits.
+std::string Md5Hex(std::string_view bytes);
+
+/// A new, empty folder that is removed with all it holds when this object goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::string& Path() const { return path; }
+
+ private:
+  std::string path;
+};
+
+}  // namespace velkor
