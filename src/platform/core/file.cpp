@@ -55,6 +55,11 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, ignored);
 }
 
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 std::string Md5Hex(std::string_view bytes) {
   std::array<unsigned char, 16> digest{};
   if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {

@@ -15,6 +15,10 @@ void WriteFile(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);
 
+/// Whether `name`, put after a folder's path, names an entry of that very folder: it is not empty,
+/// "." or "..", and has no slash, backslash or NUL.
+bool IsPlainFileName(std::string_view name);
+
 /// 32 lower-case hex digits.
 std::string Md5Hex(std::string_view bytes);
 

@@ -114,6 +114,14 @@ std::string ToLower(std::string_view text) {
   return lower;
 }
 
+std::string ToUpper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+  }
+  return upper;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string characters;
   while (!text.empty()) {

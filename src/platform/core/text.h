@@ -29,6 +29,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string_view Trim(std::string_view text);
 /// ASCII letters only.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 
 /// Each invalid byte becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
