@@ -54,7 +54,8 @@ std::string DecryptAesCfb(std::string_view encrypted, std::string_view key, std:
   }
   std::string plain = Transform(std::string(encrypted), key, iv, Direction::Decrypt);
   const size_t padding = static_cast<unsigned char>(plain.back());
-  if (padding == 0 || padding > kBlockSize || !plain.ends_with(std::string(padding, plain.back()))) {
+  if (padding == 0 || padding > kBlockSize ||
+      !plain.ends_with(std::string(padding, plain.back()))) {
     throw Error("the decrypted data has bad padding");
   }
   plain.resize(plain.size() - padding);

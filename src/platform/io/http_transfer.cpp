@@ -192,7 +192,9 @@ void HttpTransfer::TrustAuthority(std::string_view pem) {
   HttpLibrary::Get().Trust(pem);
 }
 
-bool HttpTransfer::IsSecureUrl(std::string_view url) { return HasScheme(url, "https://"); }
+bool HttpTransfer::IsSecureUrl(std::string_view url) {
+  return HasScheme(url, "https://");
+}
 
 bool HttpTransfer::IsHttpUrl(std::string_view url) {
   return IsSecureUrl(url) || HasScheme(url, "http://");
@@ -210,10 +212,16 @@ HttpTransfer::~HttpTransfer() {
   worker.join();
 }
 
-void HttpTransfer::Abort() { exchange->Abort(); }
+void HttpTransfer::Abort() {
+  exchange->Abort();
+}
 
-bool HttpTransfer::IsDone() const { return exchange->done; }
+bool HttpTransfer::IsDone() const {
+  return exchange->done;
+}
 
-size_t HttpTransfer::ReceivedBytes() const { return exchange->receivedBytes; }
+size_t HttpTransfer::ReceivedBytes() const {
+  return exchange->receivedBytes;
+}
 
 }  // namespace velkor

@@ -35,7 +35,8 @@ tcp::endpoint ParseEndpoint(const std::string& address, int port) {
 /// A non-blocking socket with its connect under way. Asio's own connect would not tell a failure to
 /// begin from a later one, and callers treat the two differently.
 int BeginConnect(const tcp::endpoint& peer) {
-  const int handle = socket(peer.protocol().family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  const int handle =
+      socket(peer.protocol().family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (handle < 0) throw Error("cannot create a socket: {}", std::system_category().message(errno));
   for (const int option : {SO_SNDTIMEO, SO_RCVTIMEO}) {
     setsockopt(handle, SOL_SOCKET, option, &kSocketTimeout, sizeof kSocketTimeout);
