@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/describe.h"
+
+namespace velkor {
+
+/// Each has the record class "FightReport" + its name, but for four that are never raised:
+/// TeamRoles, TeamPoint, ShipHurt and EffectTrigger.
+enum class ReportType {
+  FightOnBattlefield,
+  RoleMove,
+  RoleDie,
+  RoleAttack,
+  RoleHurt,
+  RoleCastSkill,
+  RoleState,
+  RoleSkillDone,
+  RoleJump,
+  RoleHpMp,
+  RoleAttributeChange,
+  TeamRoles,
+  TeamPoint,
+  TeamReady,
+  CannonOnBattlefield,
+  CannonInfo,
+  CannonEvent,
+  CannonEventDone,
+  ShipHurt,
+  ShipEvent,
+  ShipEventAttack,
+  ShipEventDone,
+  ShipEventRescue,
+  GameOver,
+  GameStart,
+  EffectTrigger,
+  RoleAuraAdd,
+  RoleAuraRemove,
+  BuffAdd,
+  BuffRemove,
+  ShieldAdd,
+  ShieldRemove,
+  Summon,
+};
+
+/// The text that a report of that kind has as its `type`.
+std::string_view ReportTypeName(ReportType type);
+
+/// One event of a fight. Reports are all that the presentation, Lua and recordings know of it.
+struct FightReport {
+  static void Describe(TypeBuilder<FightReport>& type);
+
+  /// Takes the next report id of the process.
+  static int GetIndex();
+
+  virtual ~FightReport() = default;
+
+  bool Is(ReportType kind) const { return type == ReportTypeName(kind); }
+
+  int id = 0;  ///< Rises in the order of raising, which is the order of delivery.
+  std::string type;
+  std::string playerId;  ///< The team id of the side that it is about.
+  float time = 0;        ///< Seconds on the fight clock.
+};
+
+/// Shared, because listeners and scripts keep reports for as long as they like.
+using FightReports = std::vector<std::shared_ptr<FightReport>>;
+
+/// A report of record class T with the next id.
+template <class T>
+std::shared_ptr<T> MakeReport(const std::string& playerId, float time) {
+  auto report = std::make_shared<T>();
+  report->id = FightReport::GetIndex();
+  report->type = ReportTypeName(T::kType);
+  report->playerId = playerId;
+  report->time = time;
+  return report;
+}
+
+/// Empties `from` onto the end of `to`.
+void MoveReports(FightReports& from, FightReports& to);
+
+/// Puts reports in the order of delivery.
+void SortReports(FightReports& reports);
+
+}  // namespace velkor

@@ -1,0 +1,34 @@
+#include "fight/engine/reports/report_classes.h"
+
+#include "fight/engine/reports/battle_reports.h"
+#include "fight/engine/reports/role_reports.h"
+#include "fight/engine/reports/ship_reports.h"
+#include "platform/core/type_registry.h"
+
+namespace velkor {
+namespace {
+
+template <class... Reports>
+std::map<std::string_view, const TypeInfo*> ByTypeName() {
+  return {{ReportTypeName(Reports::kType), &TypeOf<Reports>()}...};
+}
+
+}  // namespace
+
+const std::map<std::string_view, const TypeInfo*>& ReportPocoJsonSerializerStrategy::DicType() {
+  static const auto dicType = ByTypeName<FightReportFightOnBattlefield,FightReportCannonOnBattlefield,FightReportTeamReady,FightReportGameStart,FightReportSummon,FightReportGameOver,FightReportRoleMove,FightReportRoleJump,FightReportRoleDie,FightReportRoleAttack,FightReportRoleHurt,FightReportRoleCastSkill,FightReportRoleSkillDone,FightReportRoleState,FightReportRoleHpMp,FightReportRoleAttributeChange,FightReportRoleAuraAdd,FightReportRoleAuraRemove,FightReportBuffAdd,FightReportBuffRemove,FightReportShieldAdd,FightReportShieldRemove,FightReportCannonInfo,FightReportCannonEvent,FightReportCannonEventDone,FightReportShipEvent,FightReportShipEventAttack,FightReportShipEventRescue,FightReportShipEventDone>();
+  return dicType;
+}
+
+const TypeInfo* ReportPocoJsonSerializerStrategy::ChooseClass(std::string_view type) {
+  const auto found = DicType().find(type);
+  return found == DicType().end() ? &TypeOf<FightReport>() : found->second;
+}
+
+void RegisterFightReportTypes(TypeRegistry& registry) {
+  for (const auto& [name, type] : ReportPocoJsonSerializerStrategy::DicType()) {
+    registry.Add(*type);
+  }
+}
+
+}  // namespace velkor

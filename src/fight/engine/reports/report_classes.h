@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "platform/core/describe.h"
+
+namespace velkor {
+
+/// Tells the JSON reader which record class a report's "type" names.
+struct ReportPocoJsonSerializerStrategy {
+  /// The description of every record class, by type name.
+  static const std::map<std::string_view, const TypeInfo*>& DicType();
+
+  /// The plain `FightReport` for a name without a class.
+  static const TypeInfo* ChooseClass(std::string_view type);
+};
+
+/// Makes the reports known to Lua.
+void RegisterFightReportTypes(TypeRegistry& registry);
+
+}  // namespace velkor
