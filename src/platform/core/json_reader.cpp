@@ -127,7 +127,7 @@ void JsonReader::ReadShared(const Json& json, ValueView value) const {
   const TypeInfo* type = value.type->Described();
   if (type->chooseClass) {
     const Json name = json["type"];
-    type = type->chooseClass(name.AsText());
+    type = type->chooseClass(name.IsNull() ? "" : name.AsText());
     if (!type) name.Fail(fmt::format("unknown type \"{}\"", name.AsText()));
   }
   if (!type->makeShared) json.Fail(fmt::format("a {} cannot be read from JSON", type->name));

@@ -108,7 +108,7 @@ class TypeInfo {
   std::optional<MethodInfo> shortForm;
   /// Runs once the stored fields have been read; it may throw to refuse them.
   std::optional<MethodInfo> afterRead;
-  /// Picks the class of a shared record from its "type" key.
+  /// Picks the class of a shared record from its "type" key, which is empty when missing.
   const TypeInfo* (*chooseClass)(std::string_view type) = nullptr;
 
   /// Each is null unless the class can be made without arguments.
