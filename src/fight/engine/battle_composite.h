@@ -110,7 +110,7 @@ class BattleComposite {
 
   std::vector<std::shared_ptr<void>> owned;
   std::vector<BattleField*> battleFields;
-  std::vector<FightTeam*> teams;          ///< The player's first.
+  std::vector<FightTeam*> teams;         ///< The player's first.
   std::vector<FightRole*> listAllRoles;  ///< In order of creation, the dead too; no teams.
   std::vector<FightRoleShip*> listAllShips;
   FightReports listReport;

@@ -104,10 +104,11 @@ void BattleComposite::AddCrewMember(const FightTeam& team, const FightSeamanData
                            .mpInit = crew.CurMp,
                            .skills = crew.SkillData,
                            .tag = isCannon ? "" : crew.Tag};
-  FightRole& role =
-      isCannon ? static_cast<FightRole&>(Make<FightRoleCannon>(setup)) : Make<FightRoleFighter>(setup);
+  FightRole& role = isCannon ? static_cast<FightRole&>(Make<FightRoleCannon>(setup))
+                             : Make<FightRoleFighter>(setup);
   role.isPlayer = team.isPlayer;
-  if (!isCannon) role.site = team.isPlayer ? crew.Position : BattleGrid::MirroredSite(crew.Position);
+  if (!isCannon)
+    role.site = team.isPlayer ? crew.Position : BattleGrid::MirroredSite(crew.Position);
   listAllRoles.push_back(&role);
 
   BattleField& field = *team.battleField;

@@ -115,7 +115,9 @@ void BattleField::Die(const FightRole& role) {
   composite.Die();
 }
 
-void BattleField::ShipDie(const FightRoleShip& ship) { composite.ShipDie(ship.teamId); }
+void BattleField::ShipDie(const FightRoleShip& ship) {
+  composite.ShipDie(ship.teamId);
+}
 
 void BattleField::RoleMove(FightRole& role, Hex hex) {
   grid.Vacate(role.position, role.id);

@@ -93,7 +93,8 @@ std::vector<FightRole*> BattleField::GetEnemy(FightRole& attacker, Hex centre,
   const std::vector<FightRole*> candidates = Select(listRoles, [&](const FightRole& role) {
     return centre.Distance(role.position) <= range && IsWanted(role, attacker, targetType);
   });
-  if (range < 1 || (rangeType != RangeType::Line && rangeType != RangeType::Beam)) return candidates;
+  if (range < 1 || (rangeType != RangeType::Line && rangeType != RangeType::Beam))
+    return candidates;
 
   const std::vector<Hex> shape = rangeType == RangeType::Line
                                      ? LineCells(attacker.position, centre)

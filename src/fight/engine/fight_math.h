@@ -9,9 +9,13 @@
 
 namespace velkor {
 
-inline float FromPercent(int percent) { return static_cast<float>(percent) / 100; }
+inline float FromPercent(int percent) {
+  return static_cast<float>(percent) / 100;
+}
 
-inline float FromMilliseconds(int milliseconds) { return static_cast<float>(milliseconds) / 1000; }
+inline float FromMilliseconds(int milliseconds) {
+  return static_cast<float>(milliseconds) / 1000;
+}
 
 inline float Ratio(int part, int whole) {
   return static_cast<float>(part) / static_cast<float>(whole);
@@ -19,11 +23,13 @@ inline float Ratio(int part, int whole) {
 
 /// The nearest int: numbers from tables stop at the ends of the range instead of wrapping round.
 inline int Saturate(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-inline void Increase(int& value, int64_t amount) { value = Saturate(value + amount); }
+inline void Increase(int& value, int64_t amount) {
+  value = Saturate(value + amount);
+}
 
 /// `percent` % of `value`, exactly, rounded down.
 inline int64_t PercentFloor(int64_t percent, int64_t value) {

@@ -83,7 +83,8 @@ struct FightEffectActionAttackByBuffCount : AttackAction {
     for (FightRole* target : Targets()) {
       const FightBuff* buff = target->BuffGet(buffId);
       const int hits = buff ? std::min(limit, buff->stack / stacksPerHit) : 0;
-      if (hits > 0) AddAttack(*target, Role().Time(), damageId, DamageSourceType::Skill).Multiply(hits);
+      if (hits > 0)
+        AddAttack(*target, Role().Time(), damageId, DamageSourceType::Skill).Multiply(hits);
     }
     return true;
   }
@@ -118,7 +119,8 @@ struct FightEffectActionBomb : FightEffectAction {
   bool Execute() override {
     if (Targets().empty()) return false;
     Role().battleField->AddFightObject(std::make_unique<FightBombData>(
-        Role(), GetKey(0), effect.level, GetValue(0), Targets().front()->position, FromMilliseconds(GetValue(1))));
+        Role(), GetKey(0), effect.level, GetValue(0), Targets().front()->position,
+        FromMilliseconds(GetValue(1))));
     return true;
   }
 };

@@ -68,7 +68,8 @@ struct FightEffectActionCheckZone : FightEffectAction {
 
   bool Execute() override {
     const bool wanted = GetConstant(0) == 0;
-    return std::ranges::all_of(Targets(), [&](const FightRole* role) { return role->IsMyZone() == wanted; });
+    return std::ranges::all_of(Targets(),
+                               [&](const FightRole* role) { return role->IsMyZone() == wanted; });
   }
 };
 
@@ -79,7 +80,8 @@ struct FightEffectActionCheckStatus : FightEffectAction {
   bool Execute() override {
     const RoleStatus status{GetConstant(0)};
     const bool wanted = GetConstant(1) == 0;
-    return std::ranges::all_of(Targets(), [&](const FightRole* role) { return role->StatusCheck(status) == wanted; });
+    return std::ranges::all_of(
+        Targets(), [&](const FightRole* role) { return role->StatusCheck(status) == wanted; });
   }
 };
 

@@ -42,7 +42,8 @@ struct FightEffectActionSummonRole : FightEffectAction {
     const float scale = FromPercent(GetValue(0));
     for (int radius = 1; radius <= kSummonRadius; ++radius) {
       if (const auto cell = FirstFree(*Role().battleField, Role().position.GetRing(radius))) {
-        return Role().Composite().SummonFighter(Role(), scale, *cell, ParseSkills(GetKey(1)), GetKey(0));
+        return Role().Composite().SummonFighter(Role(), scale, *cell, ParseSkills(GetKey(1)),
+                                                GetKey(0));
       }
     }
     return false;
@@ -68,7 +69,8 @@ struct FightEffectActionJumpBehindTarget : FightEffectAction {
   bool Execute() override {
     for (const FightRole* target : Targets()) {
       std::vector<Hex> cells = BattleField::GetAround(target->position, 1);
-      std::ranges::stable_sort(cells, std::greater(), [&](Hex cell) { return cell.Distance(Role().position); });
+      std::ranges::stable_sort(cells, std::greater(),
+                               [&](Hex cell) { return cell.Distance(Role().position); });
       if (const auto cell = FirstFree(*Role().battleField, cells)) {
         Role().JumpTo(*cell);
         return true;

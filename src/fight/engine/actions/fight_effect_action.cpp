@@ -13,9 +13,9 @@ namespace {
 
 std::map<FightEffectActionType, ActionKind> BuildCodeTable() {
   std::map<FightEffectActionType, ActionKind> table;
-  for (auto family : {FlowActions, FinderActions, FilterActions, SorterActions, CheckActions,
-                      AttackActions, ModifierActions, DirectActions, StateActions, SkillActions,
-                      DeckActions}) {
+  for (auto family :
+       {FlowActions, FinderActions, FilterActions, SorterActions, CheckActions, AttackActions,
+        ModifierActions, DirectActions, StateActions, SkillActions, DeckActions}) {
     for (const ActionKind& kind : family()) {
       table.emplace(kind.code, kind);
     }

@@ -42,7 +42,9 @@ class FightEffectAction {
   int GetValue(size_t index) const;
 
   /// A parameter that is never scaled.
-  int GetConstant(size_t index) const { return index < info.values.size() ? info.values[index] : 0; }
+  int GetConstant(size_t index) const {
+    return index < info.values.size() ? info.values[index] : 0;
+  }
 
   /// Throws `BadEffectData` when the row lacks it.
   const std::string& GetKey(size_t index) const;

@@ -73,7 +73,8 @@ struct FightEffectActionFilterTargetCol : FilterAction {
   using FilterAction::FilterAction;
 
   bool Execute() override {
-    return Keep(GetConstant(1), [&](const FightRole& role) { return role.SiteCol() == GetConstant(0); });
+    return Keep(GetConstant(1),
+                [&](const FightRole& role) { return role.SiteCol() == GetConstant(0); });
   }
 };
 
@@ -82,7 +83,8 @@ struct FightEffectActionFilterSameCol : FilterAction {
   using FilterAction::FilterAction;
 
   bool Execute() override {
-    return Keep(GetConstant(0), [&](const FightRole& role) { return role.SiteCol() == Role().SiteCol(); });
+    return Keep(GetConstant(0),
+                [&](const FightRole& role) { return role.SiteCol() == Role().SiteCol(); });
   }
 };
 
@@ -93,7 +95,9 @@ struct FightEffectActionFilterRange : FilterAction {
   bool Execute() override {
     const int range = GetValue(0);
     const bool atMost = GetValue(1) == 0;
-    return Keep(0, [&](const FightRole& role) { return atMost ? role.Range() <= range : role.Range() >= range; });
+    return Keep(0, [&](const FightRole& role) {
+      return atMost ? role.Range() <= range : role.Range() >= range;
+    });
   }
 };
 
@@ -111,7 +115,8 @@ struct FightEffectActionFilterPositionZoneCol : FilterAction {
   using FilterAction::FilterAction;
 
   bool Execute() override {
-    return Keep(GetConstant(1), [&](const FightRole& role) { return role.PositionZoneCol() == GetConstant(0); });
+    return Keep(GetConstant(1),
+                [&](const FightRole& role) { return role.PositionZoneCol() == GetConstant(0); });
   }
 };
 

@@ -36,9 +36,7 @@ struct FinderAction : FightEffectAction {
 struct FightEffectActionFindTarget : FinderAction {
   using FinderAction::FinderAction;
 
-  bool Execute() override {
-    return TakeFound(SearchTargets());
-  }
+  bool Execute() override { return TakeFound(SearchTargets()); }
 };
 
 /// Searches for others than the present targets.
@@ -73,9 +71,7 @@ struct FightEffectActionFindTargetFromAttackData : FinderAction {
 struct FightEffectActionFindTargetFromEffect : FinderAction {
   using FinderAction::FinderAction;
 
-  bool Execute() override {
-    return TakeOne(GetConstant(0) == 0 ? &Role() : effect.box.lodger);
-  }
+  bool Execute() override { return TakeOne(GetConstant(0) == 0 ? &Role() : effect.box.lodger); }
 };
 
 /// The enemy's ship (0) or the own. Passes even without one.

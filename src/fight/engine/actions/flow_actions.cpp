@@ -13,9 +13,7 @@ namespace {
 struct FightEffectActionProbability : FightEffectAction {
   using FightEffectAction::FightEffectAction;
 
-  bool Execute() override {
-    return RollPercent(GetValue(0));
-  }
+  bool Execute() override { return RollPercent(GetValue(0)); }
 };
 
 /// Jumps to a position, at most so many times a run (0: without limit).
@@ -62,18 +60,14 @@ struct PauseAction : FightEffectAction {
 struct FightEffectActionChannelling : PauseAction {
   using PauseAction::PauseAction;
 
-  bool Execute() override {
-    return Pause(effect.isChannelling, GetConstant(0));
-  }
+  bool Execute() override { return Pause(effect.isChannelling, GetConstant(0)); }
 };
 
 /// Waits while the role goes on with other things.
 struct FightEffectActionTimeWait : PauseAction {
   using PauseAction::PauseAction;
 
-  bool Execute() override {
-    return Pause(effect.isWaiting, GetValue(0));
-  }
+  bool Execute() override { return Pause(effect.isWaiting, GetValue(0)); }
 };
 
 /// Passes so many times in the whole fight.

@@ -25,7 +25,8 @@ float ShareOfHurt(const FightAttackData& attack, float share) {
 }
 
 void Reflect(const FightAttackData& attack, int percent, FightRole& victim) {
-  victim.DoHurt(CeilToInt(ShareOfHurt(attack, FromPercent(percent))), false, DamageSourceType::Reflex, attack.DamageType());
+  victim.DoHurt(CeilToInt(ShareOfHurt(attack, FromPercent(percent))), false,
+                DamageSourceType::Reflex, attack.DamageType());
 }
 
 /// Adds to its damage, its piercing and its critical chance and damage.
@@ -73,7 +74,8 @@ struct FightEffectActionAttackBounsByHp : ModifierAction {
 
     const float percent = static_cast<float>(role.hp) * 100 / static_cast<float>(role.HpMax());
     const float aboveLower = std::max(0.0f, std::min(percent, upper) - lower);
-    Increase(attack.bouns, CeilToInt((1 - aboveLower / (upper - lower)) * static_cast<float>(GetValue(3))));
+    Increase(attack.bouns,
+             CeilToInt((1 - aboveLower / (upper - lower)) * static_cast<float>(GetValue(3))));
     return true;
   }
 };
@@ -106,7 +108,8 @@ struct FightEffectActionFilterAttackHurt : ModifierAction {
     const int value = GetValue(1);
     const int64_t hp = attack.target.hp;
     if (mode == 0) {
-      attack.hurt = std::min(attack.hurt, Saturate(hp - PercentFloor(value, attack.target.HpMax())));
+      attack.hurt =
+          std::min(attack.hurt, Saturate(hp - PercentFloor(value, attack.target.HpMax())));
     } else if (mode == 1) {
       attack.hurt = std::max(attack.hurt, Saturate(hp - value));
     }

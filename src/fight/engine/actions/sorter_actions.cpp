@@ -37,7 +37,9 @@ struct FightEffectActionFilterTargetHpSort : SorterAction {
     if (mode == 2 || mode == 3) {
       Sort(mode == 2, [](const FightRole& role) { return role.hp; });
     } else {
-      Sort(mode != 1, [](const FightRole& role) { return role.HpMax() == 0 ? 0 : Ratio(role.hp, role.HpMax()); });
+      Sort(mode != 1, [](const FightRole& role) {
+        return role.HpMax() == 0 ? 0 : Ratio(role.hp, role.HpMax());
+      });
     }
     KeepFirst(Targets(), GetValue(1));
     return true;

@@ -22,7 +22,8 @@ struct FightEffectActionBuffAdd : FightEffectAction {
       return false;
     }
     for (FightRole* target : Targets()) {
-      target->BuffAdd(Role().Composite().Make<FightBuff>(Role(), *target, effect.level, row, Role().Time()));
+      target->BuffAdd(
+          Role().Composite().Make<FightBuff>(Role(), *target, effect.level, row, Role().Time()));
     }
     return true;
   }
@@ -63,7 +64,8 @@ struct FightEffectActionAuraAdd : FightEffectAction {
       return false;
     }
     for (FightRole* target : Targets()) {
-      target->AuraAdd(Role().Composite().Make<FightAura>(Role(), *target, row, effect.level, Role().Time()));
+      target->AuraAdd(
+          Role().Composite().Make<FightAura>(Role(), *target, row, effect.level, Role().Time()));
     }
     return true;
   }

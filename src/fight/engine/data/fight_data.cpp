@@ -6,8 +6,7 @@ namespace velkor {
 
 void FightSkillData::Describe(TypeBuilder<FightSkillData>& type) {
   using T = FightSkillData;
-  type.Field<&T::skillID>("skillID", Stored)
-      .Field<&T::level>("level", Stored);
+  type.Field<&T::skillID>("skillID", Stored).Field<&T::level>("level", Stored);
 }
 
 void FightSeamanData::Describe(TypeBuilder<FightSeamanData>& type) {

@@ -102,8 +102,7 @@ void FightAuraInfo::Describe(TypeBuilder<FightAuraInfo>& type) {
 
 void FireFightInfo::Describe(TypeBuilder<FireFightInfo>& type) {
   using T = FireFightInfo;
-  type.Field<&T::FightType>("FightType", Stored)
-      .Field<&T::FightNum>("FightNum", Stored);
+  type.Field<&T::FightType>("FightType", Stored).Field<&T::FightNum>("FightNum", Stored);
 }
 
 }  // namespace velkor

@@ -15,7 +15,9 @@ constexpr int kFactorUnit = 1000;
 
 }  // namespace
 
-bool RollPercent(int64_t chance) { return Random::Range(0, 100) < chance; }
+bool RollPercent(int64_t chance) {
+  return Random::Range(0, 100) < chance;
+}
 
 FightAttackData::FightAttackData(FightRole& attacker, FightRole& target, int level, float time,
                                  std::string damageId, DamageSourceType source, FightEffectBox* box)
@@ -63,7 +65,9 @@ bool FightAttackData::CheckHit() const {
   return !canMiss || RollPercent(int64_t{attacker.Hit()} - target.Dodge());
 }
 
-bool FightAttackData::CheckCrit() const { return RollPercent(crit); }
+bool FightAttackData::CheckCrit() const {
+  return RollPercent(crit);
+}
 
 void FightAttackData::AddAttackerModifiers() {
   physicalPiercing.Add(attacker.physicalPiercing);

@@ -53,8 +53,9 @@ std::vector<FightRole*> FightAura::FindMembers() const {
           ? std::vector{&lodger}
           : attacker.FindTarget(info->targetType, RangeType::Reach, info->range, lodger);
   if (info->zone != kAnyZone) {
-    std::erase_if(members,
-                  [&](const FightRole* role) { return role->IsMyZone() != (info->zone == kOwnZone); });
+    std::erase_if(members, [&](const FightRole* role) {
+      return role->IsMyZone() != (info->zone == kOwnZone);
+    });
   }
   return members;
 }

@@ -23,7 +23,8 @@ bool FightBuff::StackBuff(const FightBuff& newBuff) {
 }
 
 bool FightBuff::Advance(float now) {
-  interval = CheckTrigger(TriggerType::Time) ? FloorToInt((now - timeExecute) * 1000) : interval + 1;
+  interval =
+      CheckTrigger(TriggerType::Time) ? FloorToInt((now - timeExecute) * 1000) : interval + 1;
   return interval >= info->interval;
 }
 

@@ -54,7 +54,7 @@ class FightEffect {
   const std::shared_ptr<const FightSkillEffectData> effectData;
   const int level;
 
-  std::vector<FightRole*> listTargets;            ///< At the start of a run, the role's own target.
+  std::vector<FightRole*> listTargets;           ///< At the start of a run, the role's own target.
   std::vector<FightAttackData*> listAttackData;  ///< Not yet handed to the role.
   FightAttackDataBase* triggerData = nullptr;
   bool isWaiting = false;

@@ -11,7 +11,9 @@ void FightObject::SetBattleField(BattleField& field) {
   battleField = &field;
 }
 
-float FightObject::Time() const { return battleField->composite.Time(); }
+float FightObject::Time() const {
+  return battleField->composite.Time();
+}
 
 FightBombData::FightBombData(FightRole& role, std::string damageId, int level, int range,
                              Hex position, float delay)
@@ -34,8 +36,8 @@ void FightBombData::Update(float nowTime) {
     if (range != 0 && position.Distance(enemy->position) > range) continue;
 
     // Straight into the queue: a blast is not reported as an attack of its owner.
-    auto& blast = battleField->composite.Make<FightAttackData>(role, *enemy, level, Time(), damageId,
-                                                               DamageSourceType::Skill);
+    auto& blast = battleField->composite.Make<FightAttackData>(role, *enemy, level, Time(),
+                                                               damageId, DamageSourceType::Skill);
     blast.Hit();
     battleField->AddAttackData(blast);
   }

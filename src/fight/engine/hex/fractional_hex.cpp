@@ -7,7 +7,9 @@ namespace velkor {
 namespace {
 
 /// Moves a point off the cell edges, so that a line along one picks the same side all the way.
-FractionalHex Nudged(Hex hex) { return {hex.q + 0.000001, hex.r + 0.000001, hex.s - 0.000002}; }
+FractionalHex Nudged(Hex hex) {
+  return {hex.q + 0.000001, hex.r + 0.000001, hex.s - 0.000002};
+}
 
 }  // namespace
 

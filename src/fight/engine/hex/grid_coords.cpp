@@ -5,9 +5,13 @@
 namespace velkor {
 namespace {
 
-Hex Axial(int q, int r) { return {q, r, -q - r}; }
+Hex Axial(int q, int r) {
+  return {q, r, -q - r};
+}
 
-int Shift(int offset, int line) { return (line + offset * (line & 1)) / 2; }
+int Shift(int offset, int line) {
+  return (line + offset * (line & 1)) / 2;
+}
 
 }  // namespace
 
@@ -27,15 +31,21 @@ Hex OffsetCoord::RoffsetToCube(int offset, OffsetCoord c) {
   return Axial(c.col - Shift(offset, c.row), c.row);
 }
 
-Hex DoubledCoord::QdoubledToCube() const { return Axial(col, (row - col) / 2); }
+Hex DoubledCoord::QdoubledToCube() const {
+  return Axial(col, (row - col) / 2);
+}
 
-Hex DoubledCoord::RdoubledToCube() const { return Axial((col - row) / 2, row); }
+Hex DoubledCoord::RdoubledToCube() const {
+  return Axial((col - row) / 2, row);
+}
 
 Hex DoubledCoord::RdoubledToCube2() const {
   const int s = col - (row >> 1);
   return {row, -row - s, s};
 }
 
-std::string DoubledCoord::ToString() const { return fmt::format("({},{})", col, row); }
+std::string DoubledCoord::ToString() const {
+  return fmt::format("({},{})", col, row);
+}
 
 }  // namespace velkor

@@ -22,14 +22,18 @@ constinit const std::array<Hex, Hex::kSides> Hex::directions = {
 constinit const std::array<Hex, Hex::kSides> Hex::diagonals = {
     {{2, -1, -1}, {1, -2, 1}, {-1, -1, 2}, {-2, 1, 1}, {-1, 2, -1}, {1, 1, -2}}};
 
-Hex Hex::Direction(int direction) { return Pick(directions, direction); }
+Hex Hex::Direction(int direction) {
+  return Pick(directions, direction);
+}
 
 Hex Hex::FromArray(const std::vector<int>& coordinates) {
   if (coordinates.size() != 3) throw Error("a hex has 3 coordinates, got {}", coordinates.size());
   return {coordinates[0], coordinates[1], coordinates[2]};
 }
 
-Hex Hex::DiagonalNeighbor(int direction) const { return Add(Pick(diagonals, direction)); }
+Hex Hex::DiagonalNeighbor(int direction) const {
+  return Add(Pick(diagonals, direction));
+}
 
 std::vector<Hex> Hex::GetRing(int radius) const {
   if (radius == 0) return {*this};
@@ -50,9 +54,13 @@ int Hex::GetValue(int index) const {
   return index == 1 ? r : s;
 }
 
-std::string Hex::ToString() const { return fmt::format("({},{},{})", q, r, s); }
+std::string Hex::ToString() const {
+  return fmt::format("({},{},{})", q, r, s);
+}
 
-void Hex::ThrowBadSum() { throw Error("q + r + s must be 0"); }
+void Hex::ThrowBadSum() {
+  throw Error("q + r + s must be 0");
+}
 
 const Vector2IntComparer& Vector2IntComparer::GetComperer() {
   static const Vector2IntComparer comparer;

@@ -6,7 +6,9 @@
 
 namespace velkor {
 
-std::string PointHex::ToString() const { return fmt::format("{:.15G} , {:.15G}", x, y); }
+std::string PointHex::ToString() const {
+  return fmt::format("{:.15G} , {:.15G}", x, y);
+}
 
 PointHex LayoutHex::HexToPixel(Hex h) const {
   const OrientationHex& m = orientation;

@@ -16,8 +16,8 @@ struct FightReportFightOnBattlefield : FightReport {
   std::string crewUID;
   RoleType roleType = {};
   std::string roleId;
-  int hp = 0;  ///< The maximum.
-  int mp = 0;  ///< The maximum.
+  int hp = 0;                 ///< The maximum.
+  int mp = 0;                 ///< The maximum.
   std::vector<int> position;  ///< [q, r, s].
 };
 
@@ -48,8 +48,8 @@ struct FightReportSummon : FightReport {
   int battlefield = 0;
   RoleType roleType = {};
   std::string roleId;
-  int hp = 0;  ///< The maximum.
-  int mp = 0;  ///< The maximum.
+  int hp = 0;                 ///< The maximum.
+  int mp = 0;                 ///< The maximum.
   std::vector<int> position;  ///< [q, r, s].
   std::string npcAsset;
 };
@@ -60,8 +60,8 @@ struct FightReportGameOver : FightReport {
   static void Describe(TypeBuilder<FightReportGameOver>& type);
 
   float playerShipHp = 0;  ///< A fraction of the maximum; -1 unless ships fought.
-  std::string crewHps;  ///< "uid,hp fraction,mp,..." for the player's fighters.
-  std::string enemyHurt;  ///< "uid,hp lost,..." for the enemy's fighters.
+  std::string crewHps;     ///< "uid,hp fraction,mp,..." for the player's fighters.
+  std::string enemyHurt;   ///< "uid,hp lost,..." for the enemy's fighters.
 };
 
 }  // namespace velkor

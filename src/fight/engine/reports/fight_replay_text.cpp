@@ -8,7 +8,9 @@ namespace velkor {
 namespace {
 
 /// JSON can hold an "&" only inside a string, where the escape means the same.
-std::string Escaped(std::string_view json) { return ReplaceAll(json, "&", "\\u0026"); }
+std::string Escaped(std::string_view json) {
+  return ReplaceAll(json, "&", "\\u0026");
+}
 
 }  // namespace
 

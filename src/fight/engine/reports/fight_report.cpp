@@ -11,7 +11,13 @@ namespace velkor {
 namespace {
 
 constexpr auto kReportTypeNames = std::to_array<std::string_view>({
-"FightOnBattlefield", "RoleMove", "RoleDie", "RoleAttack", "RoleHurt", "RoleCastSkill", "RoleState", "RoleSkillDone", "RoleJump", "RoleHpMp", "RoleAttributeChange", "TeamRoles", "TeamPoint", "TeamReady", "CannonOnBattlefield", "CannonInfo", "CannonEvent", "CannonEventDone", "ShipHurt", "ShipEvent", "ShipEventAttack", "ShipEventDone", "ShipEventRescue", "GameOver", "GameStart", "EffectTrigger", "RoleAuraAdd", "RoleAuraRemove", "BuffAdd", "BuffRemove", "ShieldAdd", "ShieldRemove", "Summon", 
+    "FightOnBattlefield",  "RoleMove",      "RoleDie",         "RoleAttack", "RoleHurt",
+    "RoleCastSkill",       "RoleState",     "RoleSkillDone",   "RoleJump",   "RoleHpMp",
+    "RoleAttributeChange", "TeamRoles",     "TeamPoint",       "TeamReady",  "CannonOnBattlefield",
+    "CannonInfo",          "CannonEvent",   "CannonEventDone", "ShipHurt",   "ShipEvent",
+    "ShipEventAttack",     "ShipEventDone", "ShipEventRescue", "GameOver",   "GameStart",
+    "EffectTrigger",       "RoleAuraAdd",   "RoleAuraRemove",  "BuffAdd",    "BuffRemove",
+    "ShieldAdd",           "ShieldRemove",  "Summon",
 });
 static_assert(kReportTypeNames.size() == static_cast<size_t>(ReportType::Summon) + 1);
 
@@ -29,7 +35,9 @@ void FightReport::Describe(TypeBuilder<FightReport>& type) {
       .Field<&FightReport::time>("time", Stored | Scripted);
 }
 
-int FightReport::GetIndex() { return FightGlobals::Get().nextReportId++; }
+int FightReport::GetIndex() {
+  return FightGlobals::Get().nextReportId++;
+}
 
 void MoveReports(FightReports& from, FightReports& to) {
   if (from.empty()) return;

@@ -16,7 +16,17 @@ std::map<std::string_view, const TypeInfo*> ByTypeName() {
 }  // namespace
 
 const std::map<std::string_view, const TypeInfo*>& ReportPocoJsonSerializerStrategy::DicType() {
-  static const auto dicType = ByTypeName<FightReportFightOnBattlefield,FightReportCannonOnBattlefield,FightReportTeamReady,FightReportGameStart,FightReportSummon,FightReportGameOver,FightReportRoleMove,FightReportRoleJump,FightReportRoleDie,FightReportRoleAttack,FightReportRoleHurt,FightReportRoleCastSkill,FightReportRoleSkillDone,FightReportRoleState,FightReportRoleHpMp,FightReportRoleAttributeChange,FightReportRoleAuraAdd,FightReportRoleAuraRemove,FightReportBuffAdd,FightReportBuffRemove,FightReportShieldAdd,FightReportShieldRemove,FightReportCannonInfo,FightReportCannonEvent,FightReportCannonEventDone,FightReportShipEvent,FightReportShipEventAttack,FightReportShipEventRescue,FightReportShipEventDone>();
+  static const auto dicType =
+      ByTypeName<FightReportFightOnBattlefield, FightReportCannonOnBattlefield,
+                 FightReportTeamReady, FightReportGameStart, FightReportSummon, FightReportGameOver,
+                 FightReportRoleMove, FightReportRoleJump, FightReportRoleDie,
+                 FightReportRoleAttack, FightReportRoleHurt, FightReportRoleCastSkill,
+                 FightReportRoleSkillDone, FightReportRoleState, FightReportRoleHpMp,
+                 FightReportRoleAttributeChange, FightReportRoleAuraAdd, FightReportRoleAuraRemove,
+                 FightReportBuffAdd, FightReportBuffRemove, FightReportShieldAdd,
+                 FightReportShieldRemove, FightReportCannonInfo, FightReportCannonEvent,
+                 FightReportCannonEventDone, FightReportShipEvent, FightReportShipEventAttack,
+                 FightReportShipEventRescue, FightReportShipEventDone>();
   return dicType;
 }
 

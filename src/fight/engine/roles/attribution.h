@@ -11,9 +11,10 @@ namespace velkor {
 struct FightRoleAttribution {
   static constexpr auto Fields() {
     using A = FightRoleAttribution;
-    return std::array{&A::anger,   &A::attack,       &A::attackSpeed,     &A::crit,       &A::critBouns,
-                      &A::defense, &A::magicDefense, &A::dodge,           &A::hit,        &A::hp,
-                      &A::range,   &A::moveSpeed,    &A::damageReduction, &A::damageBouns};
+    return std::array{
+        &A::anger,   &A::attack,       &A::attackSpeed,     &A::crit,       &A::critBouns,
+        &A::defense, &A::magicDefense, &A::dodge,           &A::hit,        &A::hp,
+        &A::range,   &A::moveSpeed,    &A::damageReduction, &A::damageBouns};
   }
 
   int anger = 0;  ///< The size of the mp gauge.

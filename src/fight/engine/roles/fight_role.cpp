@@ -135,10 +135,16 @@ bool FightRole::TagHas(std::string_view name, int tagType) const {
   });
 }
 
-float FightRole::Time() const { return Composite().Time(); }
+float FightRole::Time() const {
+  return Composite().Time();
+}
 
-BattleComposite& FightRole::Composite() const { return battleField->composite; }
+BattleComposite& FightRole::Composite() const {
+  return battleField->composite;
+}
 
-void FightRole::GetReport(FightReports& reports) { MoveReports(listReport, reports); }
+void FightRole::GetReport(FightReports& reports) {
+  MoveReports(listReport, reports);
+}
 
 }  // namespace velkor

@@ -30,7 +30,9 @@ FightRoleCannon::FightRoleCannon(const RoleSetup& setup) : FightRole(RoleType::C
   SkillCreate(setup.skills);
 }
 
-float FightRoleCannon::AttackCd() const { return Ratio(kFirePeriod, attribute.attackSpeed); }
+float FightRoleCannon::AttackCd() const {
+  return Ratio(kFirePeriod, attribute.attackSpeed);
+}
 
 void FightRoleCannon::PrepareFight() {
   FightRole::PrepareFight();
@@ -83,7 +85,9 @@ std::shared_ptr<FightReport> FightRoleCannon::MakeInfoReport() const {
   return report;
 }
 
-bool FightRoleCannon::AcceptsSkill(SkillType skillType) const { return IsShipSkill(skillType); }
+bool FightRoleCannon::AcceptsSkill(SkillType skillType) const {
+  return IsShipSkill(skillType);
+}
 
 /// A cannon is always in range; this is where its reloads and repairs end.
 bool FightRoleCannon::CheckAttackDistance() {

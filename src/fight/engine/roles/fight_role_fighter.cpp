@@ -43,7 +43,9 @@ void FightRoleFighter::Idle() {
   }
 }
 
-bool FightRoleFighter::AcceptsSkill(SkillType skillType) const { return IsCrewSkill(skillType); }
+bool FightRoleFighter::AcceptsSkill(SkillType skillType) const {
+  return IsCrewSkill(skillType);
+}
 
 FightRole* FightRoleFighter::FindAttackTarget() {
   std::vector<FightRole*> enemies = battleField->GetEnemy(teamId);

@@ -30,7 +30,9 @@ void FightRole::SortByNearness(std::vector<FightRole*>& roles, HiddenRoles hidde
   });
 }
 
-bool FightRole::CheckAttackDistance() { return Range() >= DistanceTo(*target); }
+bool FightRole::CheckAttackDistance() {
+  return Range() >= DistanceTo(*target);
+}
 
 template <class Report>
 bool FightRole::Relocate(Hex hex, float duration) {
@@ -51,13 +53,17 @@ bool FightRole::MoveTo(Hex hex) {
   return Relocate<FightReportRoleMove>(hex, Ratio(MoveSpeed(), kMoveSpeedUnitsPerSecond));
 }
 
-void FightRole::JumpTo(Hex hex) { Relocate<FightReportRoleJump>(hex, kJumpDuration); }
+void FightRole::JumpTo(Hex hex) {
+  Relocate<FightReportRoleJump>(hex, kJumpDuration);
+}
 
 int FightRole::Zone() const {
   return position.s > 0 || (position.s == 0 && position.r <= 0) ? 1 : -1;
 }
 
-bool FightRole::IsMyZone() const { return (site >= kSitesPerSide) != (Zone() == 1); }
+bool FightRole::IsMyZone() const {
+  return (site >= kSitesPerSide) != (Zone() == 1);
+}
 
 int FightRole::SiteCol() const {
   const int ownSite = site < kSitesPerSide ? site : BattleGrid::MirroredSite(site);

@@ -47,7 +47,9 @@ FightRoleShip::FightRoleShip(const RoleSetup& setup, const FightShipAttribution&
   SkillCreate(setup.skills);
 }
 
-int FightRoleShip::AttackPower() const { return kShipAttack; }
+int FightRoleShip::AttackPower() const {
+  return kShipAttack;
+}
 
 void FightRoleShip::Init() {
   FightRole::Init();
@@ -173,9 +175,13 @@ void FightRoleShip::UpdateAttribute() {
   shipAttribute = shipAttributeBase + shipAttributeBase * shipAttributeBouns;
 }
 
-bool FightRoleShip::AcceptsSkill(SkillType skillType) const { return IsShipSkill(skillType); }
+bool FightRoleShip::AcceptsSkill(SkillType skillType) const {
+  return IsShipSkill(skillType);
+}
 
-bool FightRoleShip::CheckSkill() const { return !listSkills.empty() && Time() > actionEndTime; }
+bool FightRoleShip::CheckSkill() const {
+  return !listSkills.empty() && Time() > actionEndTime;
+}
 
 bool FightRoleShip::CastSkill() {
   for (size_t tried = 0; tried < listSkills.size(); ++tried) {
