@@ -40,6 +40,15 @@ class Json {
   [[noreturn]] void Fail(std::string_view problem) const;
   /// Throws that `what` was expected, and what stands here instead.
   [[noreturn]] void FailExpecting(std::string_view what) const;
+  /// Runs code that knows nothing of JSON, and gives its errors this value's place.
+  template <class Step>
+  auto At(Step&& step) const {
+    try {
+      return step();
+    } catch (const std::exception& problem) {
+      Fail(problem.what());
+    }
+  }
 
  private:
   struct Document;

@@ -6,16 +6,6 @@
 namespace velkor {
 namespace {
 
-/// Runs code that knows nothing of JSON, and gives its errors a place.
-template <class Step>
-void At(const Json& json, Step&& step) {
-  try {
-    step();
-  } catch (const std::exception& problem) {
-    json.Fail(problem.what());
-  }
-}
-
 int64_t ReadEnumName(const Json& json, const TypeInfo& type) {
   const auto found = std::ranges::find(type.enumValues, json.AsText(), &EnumValue::name);
   if (found == type.enumValues.end()) {
@@ -89,14 +79,14 @@ void JsonReader::ReadFields(const Json& json, const TypeInfo& type, void* self) 
 }
 
 void JsonReader::RunAfterRead(const Json& json, const TypeInfo& type, void* self) {
-  if (type.afterRead) At(json, [&] { type.afterRead->Invoke(self, nullptr, nullptr); });
+  if (type.afterRead) json.At([&] { type.afterRead->Invoke(self, nullptr, nullptr); });
 }
 
 void JsonReader::ReadField(const Json& json, const FieldInfo& field, void* self) const {
   AnyValue holder;
   const ValueView value = field.Get(self, holder);
   Read(json, value);
-  if (!field.locate) At(json, [&] { field.Set(self, value); });
+  if (!field.locate) json.At([&] { field.Set(self, value); });
 }
 
 void JsonReader::ReadRecord(const Json& json, const TypeInfo& type, void* self) const {
@@ -104,7 +94,7 @@ void JsonReader::ReadRecord(const Json& json, const TypeInfo& type, void* self) 
     const AnyValue holder(*type.shortForm->parameters[0].type);
     const ValueView argument = holder.View();
     Read(json, argument);
-    At(json, [&] { type.shortForm->Invoke(nullptr, &argument.address, self); });
+    json.At([&] { type.shortForm->Invoke(nullptr, &argument.address, self); });
   } else if (json.IsArray() && isStrict) {
     ReadInOrder(json, type, self);
   } else {
@@ -167,7 +157,7 @@ void JsonReader::ReadReference(const Json& json, ValueView value) const {
   if (!resolve) json.Fail("a reference cannot be read here");
   const std::string name = json.AsText();
   Object* target = nullptr;
-  At(json, [&] { target = &resolve(name, *value.type->Described()); });
+  json.At([&] { target = &resolve(name, *value.type->Described()); });
   if (!value.type->As<ReferenceType>().Set(value.address, target)) {
     json.Fail(fmt::format("\"{}\" is no {}", name, value.type->Name()));
   }

@@ -1,0 +1,36 @@
+#include "platform/assets/asset_source.h"
+
+#include "platform/assets/asset_store.h"
+#include "platform/assets/object_template.h"
+#include "platform/core/json_records.h"
+#include "platform/scene/component.h"
+
+namespace velkor {
+
+std::string AssetSource::Origin() const { return bundle.Name() + '/' + file; }
+
+std::string AssetSource::Bytes() const { return bundle.ReadFile(file); }
+
+Json AssetSource::ParseJson() const { return Json::Parse(Bytes(), Origin()); }
+
+JsonReader AssetSource::Reader() const {
+  JsonReader reader;
+  reader.isStrict = true;
+  reader.resolve = [this](const std::string& name, const TypeInfo& type) -> Object& {
+    if (type.IsA(TypeOf<Asset>())) return Require(name, type);
+    return FindInTree(Require<ObjectTemplate>(name).Root(), "", type);
+  };
+  return reader;
+}
+
+Asset& AssetSource::Require(const std::string& reference, const TypeInfo& type) const {
+  const size_t colon = reference.find(':');
+  if (colon == std::string::npos) return bundle.Require(reference, type);
+
+  const std::string bundleName = reference.substr(0, colon);
+  const Ref<AssetBundle> other = World::Get<AssetStore>().FindBundle(bundleName);
+  if (!other) throw Error("the bundle \"{}\" is not loaded", bundleName);
+  return other->Require(reference.substr(colon + 1), type);
+}
+
+}  // namespace velkor
