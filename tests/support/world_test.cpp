@@ -1,5 +1,7 @@
 #include "tests/support/world_test.h"
 
+#include <thread>
+
 #include <cmath>
 
 #include "platform/assets/archive.h"
@@ -8,6 +10,7 @@
 #include "platform/scene/device.h"
 #include "platform/scene/scene_types.h"
 #include "platform/scene/transform.h"
+#include "tests/support/mailbox.h"
 
 namespace velkor {
 
@@ -27,6 +30,16 @@ void WorldTest::Step(int frames) {
 }
 
 void WorldTest::StepSeconds(double seconds) { Step(std::lround(seconds / kFrame)); }
+
+bool WorldTest::StepUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 Ref<AssetBundle> WorldTest::AddBundle(const std::string& name,
                                       const std::map<std::string, std::string>& files) {

@@ -21,6 +21,8 @@ class WorldTest : public testing::Test {
 
   void Step(int frames = 1);
   void StepSeconds(double seconds);
+  /// Steps until another thread's work makes `condition` true. False if that takes too long.
+  [[nodiscard]] bool StepUntil(const std::function<bool()>& condition);
 
   /// Packs the files, by path, into a bundle and loads it.
   Ref<AssetBundle> AddBundle(const std::string& name,

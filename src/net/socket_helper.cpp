@@ -1,0 +1,89 @@
+#include "net/socket_helper.h"
+
+#include "net/net_listener.h"
+#include "net/wire.h"
+#include "platform/core/text.h"
+
+namespace velkor {
+namespace {
+
+/// By `TcpSocketClient::State`.
+constexpr const char* kStateNames[] = {"DisConnect", "Connected", "Connecting"};
+
+}  // namespace
+
+void SocketHelper::SendMsg(PvpMsg type, const std::string& value) {
+  instance->SendMsg(std::to_string(static_cast<int>(type)) + kPvpFieldSeparator + value);
+}
+
+void SocketHelper::ConnectSocket(const std::string& host, int port) {
+  CloseSocket();
+  tempReceive.clear();  // Half a message must not be glued to the new connection's first.
+
+  socket = std::make_unique<TcpSocketClient>(host, port);
+  TcpSocketClient& client = *socket;
+  client.stateChanged = std::bind_front(&SocketHelper::SocketStateChangedHandler, this);
+  client.processBytesHandler = [this, &client](auto bytes) { SocketReceiveHandler(client, bytes); };
+  // The scripts get no error text from this connection: the state is all they can learn from.
+  client.errorFunc = [&client](auto) { client.Close(); };
+  client.Connect();
+}
+
+void SocketHelper::CloseSocket() {
+  if (const auto closing = std::move(socket)) closing->Close();
+}
+
+void SocketHelper::SendMsg(const std::string& item) {
+  Write(item + kPvpFieldSeparator + std::to_string(sendSum++) + kPvpMessageEnd);
+}
+
+void SocketHelper::Write(const std::string& v) {
+  if (socket) socket->Send(v);
+}
+
+void SocketHelper::OnWake() {
+  instance = this;
+  listener = NetRelay::Get();
+  Owner().KeepAcrossScenes();
+}
+
+void SocketHelper::OnFrame() {
+  for (const std::string& line : TakeLines()) {
+    const std::vector<std::string> fields = Split(line, kPvpFieldSeparator);
+    const std::optional<int> code = ParseInt(fields[0]);
+    if (!code) continue;
+    reciveEvent(fields);
+    if (*code < kFirstPvpFightCode) listener->ReceiveFromPvpSocket(line);
+  }
+}
+
+void SocketHelper::SocketStateChangedHandler(TcpSocketClient::State state) {
+  const int number = static_cast<int>(state);
+  Log::Info("state={}", kStateNames[number]);
+  listener->ReceiveFromPvpSocket("socket_state|" + std::to_string(number));
+}
+
+void SocketHelper::SocketReceiveHandler(TcpSocketClient& source, const std::string& bytes) {
+  tempReceive += bytes;
+  if (tempReceive.size() > kMaxMessageSize) {
+    Log::Error("the room sent more than {} bytes without ending a message", kMaxMessageSize);
+    tempReceive = std::string();
+    source.Close();
+    return;
+  }
+  // Whole messages wait too when a read ends in the middle of a later one.
+  if (!tempReceive.ends_with(kPvpMessageEnd)) return;
+
+  std::vector<std::string> lines = Split(std::exchange(tempReceive, {}), kPvpMessageEnd);
+  const std::lock_guard lock(queueMutex);
+  for (std::string& line : lines) {
+    if (!line.empty()) recvQueue.push_back(std::move(line));
+  }
+}
+
+std::vector<std::string> SocketHelper::TakeLines() {
+  const std::lock_guard lock(queueMutex);
+  return std::exchange(recvQueue, {});
+}
+
+}  // namespace velkor

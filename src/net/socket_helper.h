@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "net/pvp_msg.h"
+#include "net/tcp_socket_client.h"
+#include "platform/core/event.h"
+#include "platform/scene/component.h"
+
+namespace velkor {
+
+class NetListener;
+
+/// The player-versus-player connection to a room server, whose messages are "code|fields$". It is
+/// content of the first scene and lives for the whole run.
+class SocketHelper : public Component {
+ public:
+  /// Gets one message's fields; the first is its code.
+  using ReciveEvent = Event<const std::vector<std::string>&>;
+  using ReciveDataHandler = ReciveEvent::Listener;
+
+  static void Describe(TypeBuilder<SocketHelper>& type);
+
+  static Ref<SocketHelper> GetInstance() { return instance; }
+  static void SendMsg(PvpMsg type, const std::string& value);
+
+  /// Replaces the current connection, if there is one.
+  void ConnectSocket(const std::string& host, int port);
+  void CloseSocket();
+  void OutGame() { CloseSocket(); }
+
+  /// Sends "code|fields" with the counter and the closing "$".
+  void SendMsg(const std::string& item);
+  /// Sends the text as it is; dropped unless connected.
+  void Write(const std::string& v);
+
+  static inline Ref<SocketHelper> instance;
+
+  int sendSum = 0;  ///< Counts dropped messages too, and goes on across connections.
+  /// Raised on the main loop for every message, before those with a code below 100 go to Lua.
+  ReciveEvent reciveEvent;
+
+ private:
+  void OnWake() override;
+  void OnFrame() override;
+  void OnDestroy() override { CloseSocket(); }
+
+  void SocketStateChangedHandler(TcpSocketClient::State state);
+  void SocketReceiveHandler(TcpSocketClient& source, const std::string& bytes);
+  std::vector<std::string> TakeLines();
+
+  std::shared_ptr<NetListener> listener;
+  std::string tempReceive;  ///< Not yet cut into messages. The worker's while there is a socket.
+  std::mutex queueMutex;
+  std::vector<std::string> recvQueue;       ///< Whole messages, without their "$".
+  std::unique_ptr<TcpSocketClient> socket;  ///< Last, so that it falls silent first.
+};
+
+}  // namespace velkor

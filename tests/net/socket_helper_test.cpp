@@ -1,0 +1,94 @@
+#include "net/socket_helper.h"
+
+#include <gmock/gmock.h>
+
+#include "net/wire.h"
+#include "platform/core/text.h"
+#include "tests/net/recording_listener.h"
+#include "tests/support/loopback_peer.h"
+#include "tests/support/world_test.h"
+
+namespace velkor {
+namespace {
+
+using testing::ElementsAre;
+
+class SocketHelperTest : public WorldTest {
+ protected:
+  SocketHelperTest() {
+    room->reciveEvent.Subscribe([this](const auto& fields) { heard.push_back(Join(fields, ",")); });
+  }
+
+  void Open() {
+    room->ConnectSocket("127.0.0.1", peer.Port());
+    peer.Accept();
+    ASSERT_EQ(Next(), "socket_state|2");
+    ASSERT_EQ(Next(), "socket_state|1");
+  }
+
+  /// Sends and hangs up; once the client has seen the end, it has read all that came before.
+  void Deliver(const std::string& bytes) {
+    Open();
+    peer.Send(bytes);
+    peer.HangUp();
+    ASSERT_EQ(Next(), "socket_state|0");
+    Step();
+  }
+
+  std::string Next() { return listener.events.Take(); }
+
+  LoopbackPeer peer;
+  RecordingListener listener;
+  std::vector<std::string> heard;
+  Ref<SocketHelper> room = SceneObject::Create("Room")->AddComponent<SocketHelper>();
+};
+
+TEST_F(SocketHelperTest, TheCounterCountsDroppedMessagesAndSpansConnections) {
+  room->SendMsg("15|dropped");
+  Open();
+  SocketHelper::SendMsg(PvpMsg::Joingame, "p|0|0");
+  EXPECT_EQ(peer.ReadThrough("$"), "1|p|0|0|1$");
+
+  room->OutGame();
+  EXPECT_EQ(Next(), "socket_state|0");
+  Open();
+  room->SendMsg("16|p");
+  EXPECT_EQ(peer.ReadThrough("$"), "16|p|2$");
+}
+
+TEST_F(SocketHelperTest, SubscribersGetEveryNumberedLineAndLuaThoseBelow100) {
+  Deliver("7|a$$word|b$105|c$ +32|d||e$");
+  EXPECT_THAT(heard, ElementsAre("7,a", "105,c", " +32,d,,e"));
+  EXPECT_EQ(Next(), "7|a");
+  EXPECT_EQ(Next(), " +32|d||e");
+  EXPECT_TRUE(listener.events.IsEmpty());
+}
+
+TEST_F(SocketHelperTest, UnendedTextWaitsAndIsDroppedWithItsConnection) {
+  Deliver("7|a$26|half");
+  EXPECT_TRUE(heard.empty());
+  Deliver("8|b$");
+  EXPECT_THAT(heard, ElementsAre("8,b"));
+}
+
+TEST_F(SocketHelperTest, ACharacterSplitBetweenReadsArrivesWhole) {
+  const std::string line = "7|" + std::string(TcpStream::kReadSize - 3, 'x') + "海";
+  Deliver(line + "$");
+  EXPECT_EQ(Next(), line);
+}
+
+TEST_F(SocketHelperTest, AReadFailureCloses) {
+  Open();
+  peer.Reset();
+  EXPECT_EQ(Next(), "socket_state|0");
+}
+
+TEST_F(SocketHelperTest, EndlessTextCloses) {
+  Open();
+  peer.Send(std::string(kMaxMessageSize + 1, 'x'));
+  EXPECT_EQ(Next(), "socket_state|0");
+  EXPECT_EQ(log.Take(LogLevel::Error, "without ending a message"), 1);
+}
+
+}  // namespace
+}  // namespace velkor
