@@ -6,7 +6,8 @@
 
 namespace velkor {
 
-/// Cuts the game server's byte stream into frames: a 4-byte big-endian length, then that many bytes.
+/// Cuts the game server's byte stream into frames: a 4-byte big-endian length, then that many
+/// bytes.
 class FrameParser {
  public:
   /// Takes the next bytes and hands over the payload of each frame they complete. Throws at a

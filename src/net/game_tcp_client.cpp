@@ -13,7 +13,9 @@ GameTcpClient::GameTcpClient(std::string ip, int port, std::shared_ptr<NetListen
   tcp.Connect();
 }
 
-void GameTcpClient::Send(std::string_view json) { tcp.Send(PrefixLength(json)); }
+void GameTcpClient::Send(std::string_view json) {
+  tcp.Send(PrefixLength(json));
+}
 
 void GameTcpClient::ProcessHandler(std::string_view bytes) {
   try {

@@ -11,7 +11,9 @@ struct WorldRelay {
 
 }  // namespace
 
-std::shared_ptr<NetRelay> NetRelay::Get() { return World::Get<WorldRelay>().relay; }
+std::shared_ptr<NetRelay> NetRelay::Get() {
+  return World::Get<WorldRelay>().relay;
+}
 
 void NetRelay::Attach(NetListener& newListener) {
   const std::lock_guard lock(mutex);

@@ -8,9 +8,15 @@
 namespace velkor {
 
 // Templates carry both; scripts reach them through LuaTools only.
-void SocketHelper::Describe(TypeBuilder<SocketHelper>& type) { type.Base<Component>(); }
-void HttpComponent::Describe(TypeBuilder<HttpComponent>& type) { type.Base<Component>(); }
+void SocketHelper::Describe(TypeBuilder<SocketHelper>& type) {
+  type.Base<Component>();
+}
+void HttpComponent::Describe(TypeBuilder<HttpComponent>& type) {
+  type.Base<Component>();
+}
 
-void RegisterNetTypes(TypeRegistry& registry) { registry.Add<SocketHelper, HttpComponent>(); }
+void RegisterNetTypes(TypeRegistry& registry) {
+  registry.Add<SocketHelper, HttpComponent>();
+}
 
 }  // namespace velkor

@@ -18,7 +18,9 @@ std::string ReadAll(std::istream& source) {
 
 }  // namespace
 
-std::string ZlibMgr::compressBytes(std::string_view sourceByte) { return Deflate(sourceByte); }
+std::string ZlibMgr::compressBytes(std::string_view sourceByte) {
+  return Deflate(sourceByte);
+}
 
 std::string ZlibMgr::deCompressBytes(std::string_view sourceByte) {
   return Inflate(sourceByte, kMaxMessageSize);

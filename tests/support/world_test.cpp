@@ -29,7 +29,9 @@ void WorldTest::Step(int frames) {
   }
 }
 
-void WorldTest::StepSeconds(double seconds) { Step(std::lround(seconds / kFrame)); }
+void WorldTest::StepSeconds(double seconds) {
+  Step(std::lround(seconds / kFrame));
+}
 
 bool WorldTest::StepUntil(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -49,7 +51,8 @@ Ref<AssetBundle> WorldTest::AddBundle(const std::string& name,
 }
 
 Ref<SceneObject> WorldTest::Spawn(const std::string& templateJson, Ref<Transform> parent) {
-  const auto bundle = AddBundle(fmt::format("spawn{}", ++spawnCount), {{"Root.json", templateJson}});
+  const auto bundle =
+      AddBundle(fmt::format("spawn{}", ++spawnCount), {{"Root.json", templateJson}});
   auto& source = static_cast<ObjectTemplate&>(bundle->Require("Root", TypeOf<ObjectTemplate>()));
   return Instantiate(source.Root(), parent);
 }
