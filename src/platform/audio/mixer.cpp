@@ -55,7 +55,8 @@ Mixer::Mixer() : isOpen(OpenDevice()) {
 
 Mixer::~Mixer() {
   if (!isOpen) return;
-  for (int slot = 0; slot <= kStream; ++slot) Silence(slot);
+  for (int slot = 0; slot <= kStream; ++slot)
+    Silence(slot);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -99,7 +100,8 @@ std::vector<std::string> Mixer::PlayingClips() const {
     if (voice.IsPlaying()) byAge[voice.id] = voice.clipName;
   }
   std::vector<std::string> names;
-  for (const auto& [id, name] : byAge) names.push_back(name);
+  for (const auto& [id, name] : byAge)
+    names.push_back(name);
   return names;
 }
 
@@ -122,9 +124,11 @@ int Mixer::ChooseSlot(const Recording& recording, int priority) const {
   if (recording.IsLong() && !voices[kStream].IsPlaying()) return kStream;
 
   const auto worth = [](const Voice& voice) {
-    return std::tuple(voice.IsPlaying(), -int64_t{voice.settings.priority} * voice.IsPlaying(), voice.id);
+    return std::tuple(voice.IsPlaying(), -int64_t{voice.settings.priority} * voice.IsPlaying(),
+                      voice.id);
   };
-  const auto least = std::ranges::min_element(voices.begin(), voices.begin() + kChannels, {}, worth);
+  const auto least =
+      std::ranges::min_element(voices.begin(), voices.begin() + kChannels, {}, worth);
   if (least->IsPlaying() && least->settings.priority < priority) return kNoSlot;
   return static_cast<int>(least - voices.begin());
 }
@@ -159,7 +163,8 @@ void Mixer::Silence(int slot) {
 }
 
 void Mixer::ApplyVolume(int slot) const {
-  const int level = RoundToInt(Clamp01(voices[slot].settings.volume * masterVolume) * MIX_MAX_VOLUME);
+  const int level =
+      RoundToInt(Clamp01(voices[slot].settings.volume * masterVolume) * MIX_MAX_VOLUME);
   if (slot == kStream) {
     Mix_VolumeMusic(level);
   } else {

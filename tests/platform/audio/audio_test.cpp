@@ -33,7 +33,8 @@ class AudioTest : public WorldTest {
 
 TEST_F(AudioTest, OneShotsOverlapAndEndByThemselves) {
   EXPECT_FLOAT_EQ(Clip("boom")->Length(), 1);
-  for (const char* name : {"boom", "click", "boom", "theme", "theme"}) Clip(name)->PlayOnce();
+  for (const char* name : {"boom", "click", "boom", "theme", "theme"})
+    Clip(name)->PlayOnce();
   EXPECT_THAT(Playing(), ElementsAre("boom", "click", "boom", "theme", "theme"));
   StepSeconds(0.5);
   EXPECT_THAT(Playing(), ElementsAre("boom", "boom", "theme", "theme"));
@@ -57,7 +58,8 @@ TEST_F(AudioTest, ASourceLoopsUntilItIsHiddenOrGivenAnotherClip) {
 
 TEST_F(AudioTest, AFloodOfEffectsSparesWhatMattersMore) {
   const auto object = Spawn(R"({"AudioSource": {"clip": "sound:boom", "priority": 50}})");
-  for (int count = 0; count < 2 * Mixer::kChannels; ++count) Clip("click")->PlayOnce();
+  for (int count = 0; count < 2 * Mixer::kChannels; ++count)
+    Clip("click")->PlayOnce();
   EXPECT_TRUE(object->GetComponent<AudioSource>()->IsPlaying());
   EXPECT_EQ(Playing().size(), Mixer::kChannels);
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/core/describe.h"
+
+namespace velkor {
+
+/// How a change is paced: `In` starts gently, `Out` ends gently. After the first two they come in
+/// threes, in the order of the table in ease.cpp.
+enum class Ease {
+  Linear,
+  Hold,  ///< Stays at the start, and jumps at the very end.
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+};
+
+void Describe(TypeBuilder<Ease>& type);
+
+/// Clamps `t` to 0..1, and is exact at both ends. In between, Back and Elastic overshoot.
+float Evaluate(Ease ease, float t);
+
+}  // namespace velkor
