@@ -43,12 +43,21 @@ Color32 ParseColor32(const std::string& text) {
   return Color32::From(Color::Parse(text));
 }
 
+// Scripts make vectors by the thousand; these are quicker than filling the fields one by one.
+Vector2 MakeVector2(std::optional<float> x, std::optional<float> y) {
+  return {x.value_or(0), y.value_or(0)};
+}
+
+Vector3 MakeVector3(std::optional<float> x, std::optional<float> y, std::optional<float> z) {
+  return Vector3(MakeVector2(x, y), z.value_or(0));
+}
+
 }  // namespace
 
 void Object::Describe(TypeBuilder<Object>&) {}
 
 void Vector2::Describe(TypeBuilder<Vector2>& type) {
-  type.Field<&Vector2::x>("x", kData).Field<&Vector2::y>("y", kData);
+  type.Field<&Vector2::x>("x", kData).Field<&Vector2::y>("y", kData).Constructor<&MakeVector2>();
   DescribeVector(type);
 }
 
@@ -56,6 +65,7 @@ void Vector3::Describe(TypeBuilder<Vector3>& type) {
   type.Field<&Vector3::x>("x", kData)
       .Field<&Vector3::y>("y", kData)
       .Field<&Vector3::z>("z", kData)
+      .Constructor<&MakeVector3>()
       .Method<&Cross>("Cross", Scripted);
   DescribeVector(type);
 }

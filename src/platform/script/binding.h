@@ -1,0 +1,151 @@
+#pragma once
+
+// The inside of the Lua binding, for this folder's source files only.
+
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+
+#include <deque>
+#include <unordered_map>
+
+#include "platform/script/lua_state.h"
+
+namespace velkor {
+
+struct ScriptValue::Held {
+  ~Held();
+  /// Null once the state is closed.
+  std::shared_ptr<Binding> Open() const;
+
+  std::weak_ptr<Binding> binding;
+  int reference;
+  int luaType;
+};
+
+/// The methods of one class that share a name.
+struct Overloads {
+  const TypeInfo* type;
+  std::vector<const MethodInfo*> methods;
+};
+
+inline bool IsAssignable(const FieldInfo& field) {
+  return (field.flags & Scripted) && !(field.flags & ReadOnly) && field.IsWritable();
+}
+
+/// Owns the Lua machine. A call in progress holds a share, so the machine outlives it.
+class Binding : public std::enable_shared_from_this<Binding> {
+ public:
+  Binding();
+  ~Binding();
+
+  static Binding& Of(lua_State* lua) { return **static_cast<Binding**>(lua_getextraspace(lua)); }
+  lua_State* Main() const { return main; }
+
+  /// Runs `step` on a stack of its own. A Lua error in it is thrown as an `Error`.
+  void Protected(const std::function<void(lua_State*)>& step);
+
+  static ScriptValue Hold(lua_State* lua, int index);
+  static void Push(lua_State* lua, const ScriptValue& value);
+  static Callable AsCallable(const ScriptValue& function) { return function.AsCallable(); }
+
+  bool isClosed = false;
+  LuaState::Loader loader;
+  std::deque<Overloads> overloadSets;  ///< Closures point into it.
+
+  // All of these are references into Lua's registry.
+  std::unordered_map<const TypeInfo*, int> metatables[2];  ///< Without and with a finalizer.
+  std::unordered_map<const TypeInfo*, int> classes;
+  int objectBoxes = LUA_NOREF;  ///< Weak, by id, so that an object keeps its identity.
+  int sharedBoxes = LUA_NOREF;  ///< Weak, by address.
+
+ private:
+  lua_State* main;
+};
+
+/// What every userdata of ours holds.
+struct Box {
+  enum class Kind {
+    Record,  ///< A value, which lies right behind the box.
+    Object,
+    Shared,  ///< A Share lies behind the box.
+    Class,
+    Routine,
+  };
+
+  /// Null for a destroyed object.
+  void* Self() const {
+    if (kind != Kind::Object) return self;
+    velkor::Object* object = velkor::Object::Resolve(id);
+    return object ? type->SelfOf(*object) : nullptr;
+  }
+  void* Payload() { return this + 1; }
+
+  const void* mark;  ///< Tells our userdata from others'.
+  Kind kind;
+  const TypeInfo* type;
+  const ValueType* payloadType;  ///< Set when the payload must be destroyed.
+  void* self;
+  ObjectId id;
+};
+
+/// Keeps a shared record alive from within its box.
+struct Share {
+  static constexpr const char* kOpaqueName = "share";
+
+  std::shared_ptr<void> object;
+};
+
+/// Null for any other value.
+Box* ToBox(lua_State* lua, int index);
+/// Pushes a box with room for a payload, and no metatable yet.
+Box& NewBox(lua_State* lua, Box::Kind kind, const TypeInfo* type, size_t payloadSize = 0);
+/// The `__gc` of boxes with a payload.
+int CollectBox(lua_State* lua);
+
+/// May take from `value` what cannot be copied.
+void PushValue(lua_State* lua, ValueView value);
+void PushShared(lua_State* lua, const SharedValue& shared);
+
+/// How hard to try. Overloads are matched exactly first, so that 1.5 prefers a float to an integer.
+enum class Match { Exact, Loose };
+/// False when the Lua value does not suit; `value` may then be half filled.
+bool ReadValue(lua_State* lua, int index, ValueView value, Match match = Match::Loose);
+/// From a table of its scripted fields, by name or in order.
+bool ReadFields(lua_State* lua, int index, const TypeInfo& type, void* self);
+/// Throws an error that begins with `what` instead.
+void RequireValue(lua_State* lua, int index, ValueView value, std::string_view what);
+/// For error messages: "nil", "text", "a destroyed Transform".
+std::string DescribeValue(lua_State* lua, int index);
+
+void PushClass(lua_State* lua, const TypeInfo& type);
+/// Gives the box on top of the stack the metatable of its class.
+void SetInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting);
+void PushMethod(lua_State* lua, Overloads overloads);
+/// Calls the first overload that suits the whole stack, and pushes its result.
+int CallOverloads(lua_State* lua, const Overloads& overloads);
+
+/// Raises a Lua error with the script's current place before it.
+[[noreturn]] void RaiseError(lua_State* lua, const std::string& message);
+
+/// Lua's own errors pass through; a C++ exception becomes one, keeping its message.
+template <lua_CFunction function>
+int Edge(lua_State* lua) {
+  try {
+    return function(lua);
+  } catch (const std::exception& problem) {
+    RaiseError(lua, problem.what());
+  }
+}
+
+/// Runs `step`, and puts the member's name before the message of what it throws.
+template <class Step>
+decltype(auto) AsMember(const TypeInfo& type, const std::string& member, Step&& step) {
+  try {
+    return step();
+  } catch (const std::exception& problem) {
+    throw Error("{}.{}: {}", type.name, member, problem.what());
+  }
+}
+
+}  // namespace velkor

@@ -1,0 +1,254 @@
+// The metatables through which Lua reaches a class's fields, methods and events.
+
+#include <map>
+
+#include "platform/core/text.h"
+#include "platform/core/type_builder.h"
+#include "platform/script/binding.h"
+
+namespace velkor {
+namespace {
+
+/// What a script gets for an event field.
+struct ScriptEvent {
+  static void Describe(TypeBuilder<ScriptEvent>& type) {
+    type.Method<&ScriptEvent::AddListener>("AddListener", Scripted)
+        .Method<&ScriptEvent::RemoveListener>("RemoveListener", Scripted)
+        .Method<&ScriptEvent::RemoveAllListeners>("RemoveAllListeners", Scripted);
+  }
+
+  int AddListener(const ScriptValue& function) const {
+    if (!function.IsFunction()) throw Error("expected a function");
+    return event.type->As<EventType>().Subscribe(Address(), Binding::AsCallable(function));
+  }
+  void RemoveListener(int id) const { event.type->As<EventType>().Unsubscribe(Address(), id); }
+  void RemoveAllListeners() const { event.type->As<EventType>().Clear(Address()); }
+
+  void* Address() const {
+    if (ownerId != ObjectId() && !Object::Resolve(ownerId)) throw Error("its owner was destroyed");
+    return event.address;
+  }
+
+  ValueView event;
+  ObjectId ownerId;
+  ScriptValue owner;  ///< Keeps a record or shared owner alive.
+};
+
+Box& SelfBox(lua_State* lua) {
+  Box* box = ToBox(lua, 1);
+  if (!box) throw Error("the value has been collected");
+  return *box;
+}
+
+void* SelfFor(const FieldInfo& field, const Box& box) {
+  void* self = field.isStatic ? nullptr : box.Self();
+  if (!self && !field.isStatic) throw Error("the object was destroyed");
+  return self;
+}
+
+/// Pushes what the members table, the closure's upvalue, has under the key, and gives its type.
+int PushMember(lua_State* lua) {
+  lua_pushvalue(lua, 2);
+  return lua_rawget(lua, lua_upvalueindex(1));
+}
+
+/// For a class that describes "__index" or "__newindex", as a live map does; else an error.
+int Fallback(lua_State* lua, const char* method, int argumentCount) {
+  if (lua_getfield(lua, lua_upvalueindex(1), method) != LUA_TFUNCTION) {
+    throw Error("{} has no member {}", SelfBox(lua).type->name, luaL_tolstring(lua, 2, nullptr));
+  }
+  lua_insert(lua, 1);
+  lua_settop(lua, argumentCount + 1);
+  lua_call(lua, argumentCount, 1);
+  return 1;
+}
+
+int Index(lua_State* lua) {
+  const int found = PushMember(lua);
+  if (found == LUA_TNIL) return Fallback(lua, "__index", 2);
+  if (found != LUA_TLIGHTUSERDATA) return 1;
+
+  const auto& field = *static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
+  const Box& box = SelfBox(lua);
+  AsMember(*box.type, field.name, [&] {
+    AnyValue holder;
+    const ValueView value = field.Get(SelfFor(field, box), holder);
+    if (field.type->kind != ValueKind::Event) return PushValue(lua, value);
+    PushValue(lua, ViewOf(ScriptEvent{value, box.id, Binding::Hold(lua, 1)}));
+  });
+  return 1;
+}
+
+int NewIndex(lua_State* lua) {
+  const int found = PushMember(lua);
+  if (found == LUA_TNIL) return Fallback(lua, "__newindex", 3);
+
+  const Box& box = SelfBox(lua);
+  const auto* field = static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
+  if (!field || !IsAssignable(*field)) {
+    throw Error("{}.{} cannot be assigned", box.type->name, lua_tostring(lua, 2));
+  }
+  AsMember(*box.type, field->name, [&] {
+    const AnyValue value(*field->type);
+    RequireValue(lua, 3, value.View(), "the value");
+    field->Set(SelfFor(*field, box), value.View());
+  });
+  return 0;
+}
+
+int ToText(lua_State* lua) {
+  const Box& box = SelfBox(lua);
+  std::string text = DescribeValue(lua, 1);
+  if (box.kind == Box::Kind::Record || box.kind == Box::Kind::Shared) {
+    std::vector<std::string> values;
+    for (const FieldInfo& field : box.type->fields) {
+      if (!field.locate || field.type->kind != ValueKind::Float) continue;
+      AnyValue unused;
+      values.push_back(FormatNumber(field.Get(box.self, unused).As<float>()));
+    }
+    text += '(' + Join(values, ", ") + ')';
+  }
+  lua_pushlstring(lua, text.data(), text.size());
+  return 1;
+}
+
+/// `Class(...)`: a described constructor, or a record from its fields in order.
+int Construct(lua_State* lua) {
+  const TypeInfo& type = *SelfBox(lua).type;
+  lua_remove(lua, 1);
+  if (!type.constructors.empty()) {
+    Overloads overloads{&type, {}};
+    for (const MethodInfo& constructor : type.constructors) {
+      overloads.methods.push_back(&constructor);
+    }
+    return CallOverloads(lua, overloads);
+  }
+  if (!type.makeShared) throw Error("a script cannot make a {}", type.name);
+
+  // One table is the fields by name; anything else is gathered into one.
+  const int count = lua_gettop(lua);
+  if (count != 1 || !lua_istable(lua, 1)) {
+    lua_createtable(lua, count, 0);
+    lua_insert(lua, 1);
+    for (int i = count; i > 0; --i) {
+      lua_rawseti(lua, 1, i);
+    }
+  }
+  const SharedValue record{&type, type.makeShared()};
+  if (!ReadFields(lua, 1, type, record.object.get())) {
+    throw Error("{}: the arguments do not suit its fields", type.name);
+  }
+  PushShared(lua, record);
+  return 1;
+}
+
+/// Lua passes a unary operator's operand twice, and compares any two userdata.
+int CallOperator(lua_State* lua) {
+  const bool isUnary = lua_toboolean(lua, lua_upvalueindex(2));
+  const Box* other = ToBox(lua, 2);
+  if (!isUnary && (!other || !ToBox(lua, 1) || other->type != ToBox(lua, 1)->type)) return 0;
+  lua_pushvalue(lua, lua_upvalueindex(1));
+  lua_insert(lua, 1);
+  lua_settop(lua, isUnary ? 2 : 3);
+  lua_call(lua, isUnary ? 1 : 2, 1);
+  return 1;
+}
+
+std::map<std::string, Overloads> ScriptedMethods(const TypeInfo& type) {
+  std::map<std::string, Overloads> byName;
+  for (const MethodInfo& method : type.methods) {
+    if (!(method.flags & Scripted)) continue;
+    byName[method.name].type = &type;
+    byName[method.name].methods.push_back(&method);
+  }
+  return byName;
+}
+
+/// Pushes a table of the members by name: functions, enum values, and pointers to fields.
+void PushMembers(lua_State* lua, const TypeInfo& type, bool isForClass) {
+  lua_newtable(lua);
+  for (const FieldInfo& field : type.fields) {
+    if (!(field.flags & Scripted) || (isForClass && !field.isStatic)) continue;
+    lua_pushlightuserdata(lua, const_cast<FieldInfo*>(&field));
+    lua_setfield(lua, -2, field.name.c_str());
+  }
+  for (auto& [name, overloads] : ScriptedMethods(type)) {
+    if (isForClass && name.starts_with("__")) continue;
+    PushMethod(lua, std::move(overloads));
+    lua_setfield(lua, -2, name.c_str());
+  }
+  for (const EnumValue& value : type.enumValues) {
+    lua_pushinteger(lua, value.value);
+    lua_setfield(lua, -2, value.name.c_str());
+  }
+}
+
+void SetFunction(lua_State* lua, int table, const char* name, lua_CFunction function) {
+  lua_pushcfunction(lua, function);
+  lua_setfield(lua, table, name);
+}
+
+/// Copies the operators from the members table, on top of the stack, into the metatable.
+void SetOperators(lua_State* lua, int metatable) {
+  for (const char* name : {"__add", "__sub", "__mul", "__div"}) {
+    lua_getfield(lua, -1, name);
+    lua_setfield(lua, metatable, name);
+  }
+  for (const std::string_view name : {"__unm", "__len", "__eq"}) {
+    if (lua_getfield(lua, -1, name.data()) != LUA_TNIL) {
+      lua_pushboolean(lua, name != "__eq");
+      lua_pushcclosure(lua, CallOperator, 2);
+    }
+    lua_setfield(lua, metatable, name.data());
+  }
+}
+
+void PushNewMetatable(lua_State* lua, const TypeInfo& type, bool isForClass) {
+  luaL_checkstack(lua, 8, nullptr);
+  lua_newtable(lua);
+  const int metatable = lua_gettop(lua);
+  lua_pushstring(lua, type.name.c_str());
+  lua_setfield(lua, metatable, "__metatable");
+  SetFunction(lua, metatable, "__tostring", Edge<ToText>);
+
+  PushMembers(lua, type, isForClass);
+  SetOperators(lua, metatable);
+  lua_pushvalue(lua, -1);
+  lua_pushcclosure(lua, Edge<Index>, 1);
+  lua_setfield(lua, metatable, "__index");
+  lua_pushcclosure(lua, Edge<NewIndex>, 1);
+  lua_setfield(lua, metatable, "__newindex");
+}
+
+/// Pushes the registry's entry for `key`, which `make` pushes the first time.
+template <class Map, class Key, class Make>
+void PushCached(lua_State* lua, Map& references, const Key& key, Make make) {
+  auto found = references.find(key);
+  if (found == references.end()) {
+    make();
+    found = references.emplace(key, luaL_ref(lua, LUA_REGISTRYINDEX)).first;
+  }
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, found->second);
+}
+
+}  // namespace
+
+void PushClass(lua_State* lua, const TypeInfo& type) {
+  PushCached(lua, Binding::Of(lua).classes, &type, [&] {
+    NewBox(lua, Box::Kind::Class, &type);
+    PushNewMetatable(lua, type, true);
+    SetFunction(lua, lua_gettop(lua), "__call", Edge<Construct>);
+    lua_setmetatable(lua, -2);
+  });
+}
+
+void SetInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting) {
+  // Finalizers slow Lua's collector down, so vectors and object handles do without.
+  PushCached(lua, Binding::Of(lua).metatables[needsCollecting], &type, [&] {
+    PushNewMetatable(lua, type, false);
+    if (needsCollecting) SetFunction(lua, lua_gettop(lua), "__gc", CollectBox);
+  });
+  lua_setmetatable(lua, -2);
+}
+
+}  // namespace velkor
