@@ -39,3 +39,11 @@ function(_velkor_sources result folder)
   endforeach()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
+
+# velkor_embed(TARGET FILE): lets TARGET's sources `#include "FILE.inc"`, the text as a literal.
+function(velkor_embed target file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(READ ${file} text)
+  file(CONFIGURE OUTPUT ${file}.inc CONTENT "R\"embedded(@text@)embedded\"\n" @ONLY)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

@@ -1,0 +1,35 @@
+#include "app/client.h"
+
+#include <filesystem>
+
+#include "app/client_types.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/assets/scenes.h"
+#include "platform/core/error.h"
+#include "platform/core/type_registry.h"
+#include "platform/scene/device.h"
+
+namespace velkor {
+namespace {
+
+constexpr const char* kFirstScene = "Boot";
+
+}  // namespace
+
+Client::Client(const ClientOptions& options) {
+  auto& device = World::Get<Device>();
+  device.width = options.width;
+  device.height = options.height;
+  device.dataFolder = options.dataFolder;
+  device.streamingFolder = options.contentFolder;
+
+  RegisterClientTypes(World::Get<TypeRegistry>());
+  if (!BuiltinResources::Bundle()) throw Error("{} holds no packed content", options.contentFolder);
+  Scenes::Load(kFirstScene, SceneMode::Additive);
+}
+
+std::string Client::DefaultContentFolder() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+}  // namespace velkor

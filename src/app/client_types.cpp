@@ -1,0 +1,15 @@
+#include "app/client_types.h"
+
+#include "platform/assets/asset.h"
+#include "platform/core/type_registry.h"
+#include "platform/scene/scene_types.h"
+
+namespace velkor {
+
+void RegisterClientTypes(TypeRegistry& registry) {
+  RegisterCoreTypes(registry);
+  RegisterSceneTypes(registry);
+  RegisterAssetTypes(registry);
+}
+
+}  // namespace velkor

@@ -1,0 +1,61 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/client.h"
+#include "platform/core/log.h"
+
+namespace velkor {
+namespace {
+
+constexpr int kSmallestWindow = 160;
+constexpr int kLargestWindow = 8192;
+
+std::string DefaultDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME")) return std::string(data) + "/velkor";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.local/share/velkor";
+}
+
+void Play(const ClientOptions& options) {
+  Client client(options);
+  const auto start = std::chrono::steady_clock::now();
+  client.world.realClock = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+
+  for (double last = 0; !client.world.IsQuitRequested();) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    const double now = client.world.realClock();
+    client.world.Step(now - last);
+    last = now;
+  }
+}
+
+}  // namespace
+}  // namespace velkor
+
+int main(int argc, char** argv) {
+  using namespace velkor;
+  ClientOptions options{.dataFolder = DefaultDataFolder(),
+                        .contentFolder = Client::DefaultContentFolder()};
+
+  CLI::App program("Velkor, a naval adventure. The options stand in for the device.", "velkor");
+  program.option_defaults()->always_capture_default();
+  const CLI::Range windowSide(kSmallestWindow, kLargestWindow);
+  program.add_option("--width", options.width, "The window's width in pixels")->check(windowSide);
+  program.add_option("--height", options.height, "The window's height")->check(windowSide);
+  program.add_option("--data", options.dataFolder, "Where settings and updated bundles are kept");
+  program.add_option("--content", options.contentFolder, "The game, as velkor-pack wrote it");
+  CLI11_PARSE(program, argc, argv);
+
+  const LogHook console(Log::Print);
+  try {
+    Play(options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& problem) {
+    Log::Error("{}", problem.what());
+    return EXIT_FAILURE;
+  }
+}

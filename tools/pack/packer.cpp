@@ -1,0 +1,145 @@
+#include "tools/pack/packer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <future>
+
+#include "platform/assets/archive.h"
+#include "platform/assets/asset_store.h"
+#include "platform/assets/bundle_manifest.h"
+#include "platform/core/file.h"
+#include "platform/core/json_records.h"
+#include "platform/core/text.h"
+#include "platform/core/type_registry.h"
+#include "tools/pack/source_folder.h"
+
+namespace velkor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBundleFolder = "AssetBundle";
+constexpr const char* kListFile = "assetslist.txt";
+
+using Dependencies = std::map<std::string, std::set<std::string>>;
+
+/// The bundle files by name, the built-in one among them.
+FileSet PackBundles(const PackOptions& options) {
+  std::map<std::string, std::future<std::string>> jobs;
+  const auto start = [&](const std::string& name, const std::string& folder) {
+    const bool isPlain = name.find_first_of(",: \n") == std::string::npos && name != kListFile;
+    if (!isPlain || jobs.contains(name)) throw Error("{}: a bundle cannot have this name", folder);
+    jobs[name] = std::async(std::launch::async, [=] {
+      return Archive::Pack(name, ConvertSources(ReadFolder(folder), name, options.cacheFolder));
+    });
+  };
+
+  start(BuiltinResources::kBundleName, options.contentFolder + "/builtin");
+  std::error_code noBundles;
+  for (const auto& entry : fs::directory_iterator(options.contentFolder + "/bundles", noBundles)) {
+    if (entry.is_directory()) start(ToLower(entry.path().filename().string()), entry.path());
+  }
+
+  FileSet bundles;
+  for (auto& [name, job] : jobs) {
+    bundles[name] = job.get();
+  }
+  return bundles;
+}
+
+/// Loads the file as each class that it can be.
+void CheckFile(AssetBundle& bundle, const std::string& file) {
+  bool isKnown = false;
+  for (const TypeInfo* type : World::Get<TypeRegistry>().All()) {
+    if (!bundle.Contains(file, *type)) continue;
+    bundle.Require(file, *type);
+    isKnown = true;
+  }
+  if (!isKnown && file.ends_with(".asset")) {
+    throw Error("{}/{}: type: there is no such asset class", bundle.Name(), file);
+  }
+}
+
+Dependencies CheckBundles(const FileSet& bundles, const PackOptions& options) {
+  const World world;
+  options.registerTypes(World::Get<TypeRegistry>());
+  auto& store = World::Get<AssetStore>();
+  for (const auto& [name, bytes] : bundles) {
+    store.AddBundle(std::make_unique<Archive>(bytes));
+  }
+
+  Dependencies dependencies;
+  for (const Ref<AssetBundle> bundle : store.Bundles()) {
+    for (const std::string& file : bundle->Files()) {
+      CheckFile(*bundle, file);
+    }
+    dependencies[bundle->Name()] = bundle->Dependencies();
+  }
+
+  const auto& builtinNeeds = dependencies[BuiltinResources::kBundleName];
+  if (!builtinNeeds.empty()) {
+    throw Error("the built-in resources cannot draw on the bundle \"{}\"", *builtinNeeds.begin());
+  }
+  return dependencies;
+}
+
+std::string PackManifest(const FileSet& bundles, const Dependencies& dependencies) {
+  const auto hashed = [&](const std::string& name) { return name + '_' + Md5Hex(bundles.at(name)); };
+  BundleManifest manifest;
+  for (const auto& [name, bytes] : bundles) {
+    std::ranges::transform(dependencies.at(name),
+                           std::back_inserter(manifest.bundles[hashed(name)]), hashed);
+  }
+  const std::string file = std::string(BundleManifest::kAssetName) + ".manifest";
+  return Archive::Pack(BundleManifest::kBundleFile,
+                       {{file, fmt::format(R"({{"bundles":{}}})", ToJson(manifest.bundles))}});
+}
+
+std::set<std::string> StartupBundles(const FileSet& bundles, const PackOptions& options) {
+  std::set<std::string> names;
+  const std::string text = ReadFile(options.contentFolder + "/startup.txt").value_or("");
+  for (const std::string& line : Split(text, '\n')) {
+    const std::string name = ToLower(Trim(line));
+    if (name.empty()) continue;
+    if (!bundles.contains(name)) throw Error("startup.txt: there is no bundle \"{}\"", name);
+    names.insert(name);
+  }
+  return names;
+}
+
+std::string VersionList(const FileSet& bundles, const PackOptions& options) {
+  const std::set<std::string> startup = StartupBundles(bundles, options);
+  std::string list = std::to_string(options.stamp.value_or(NewestChange(options.contentFolder)));
+  for (const auto& [name, bytes] : bundles) {
+    list += fmt::format("\n0,{},{},{},{}", name, Md5Hex(bytes), bytes.size(),
+                        startup.contains(name) ? 1 : 0);
+  }
+  return list;
+}
+
+void WriteChanged(const std::string& folder, const FileSet& files) {
+  for (const auto& [file, bytes] : files) {
+    const std::string path = folder + '/' + file;
+    if (ReadFile(path) != bytes) WriteFile(path, bytes);
+  }
+}
+
+}  // namespace
+
+void Pack(const PackOptions& options) {
+  FileSet bundles = PackBundles(options);
+  const Dependencies dependencies = CheckBundles(bundles, options);
+
+  FileSet loose = ReadFolder(options.contentFolder + "/streaming");
+  loose.insert(bundles.extract(BuiltinResources::kBundleName));
+  std::string manifest = PackManifest(bundles, dependencies);
+  bundles[BundleManifest::kBundleFile] = std::move(manifest);
+  const std::string list = VersionList(bundles, options);
+
+  const std::string bundleFolder = options.outputFolder + '/' + kBundleFolder;
+  WriteChanged(options.outputFolder, loose);
+  WriteChanged(bundleFolder, bundles);
+  WriteChanged(bundleFolder, {{kListFile, list}});
+}
+
+}  // namespace velkor

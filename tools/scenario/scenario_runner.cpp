@@ -1,0 +1,55 @@
+#include "tools/scenario/scenario_runner.h"
+
+#include <thread>
+
+#include "platform/core/random.h"
+#include "platform/core/type_builder.h"
+#include "platform/core/type_registry.h"
+#include "platform/script/lua_state.h"
+
+namespace velkor {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 50;
+
+constexpr const char* kVocabulary =
+#include "scenario.lua.inc"
+    ;
+
+}  // namespace
+
+void ScenarioRunner::Describe(TypeBuilder<ScenarioRunner>& type) {
+  type.Base<Object>()
+      .Method<&ScenarioRunner::AllowError>("AllowError", Scripted)
+      .Method<&ScenarioRunner::TakeLogLine>("TakeLogLine", Scripted)
+      .Method<&ScenarioRunner::Sleep>("Sleep", Scripted);
+}
+
+bool ScenarioRunner::Run() {
+  Random::Seed(options.seed);
+  options.client.dataFolder = dataFolder.Path();
+  {
+    Client client(options.client);
+    LuaState lua;
+    lua.BindAll(World::Get<TypeRegistry>());
+    Play(client, lua);
+  }
+  return !log.HasSurprise();
+}
+
+void ScenarioRunner::Play(Client& client, LuaState& lua) {
+  const std::optional<std::string> source = ReadFile(options.file);
+  if (!source) throw Error("{}: cannot be read", options.file);
+
+  const ScriptValue script = lua.Compile(*source, options.file);
+  const auto resume = lua.Compile(kVocabulary, "scenario.lua").Call<ScriptValue>(*this, script);
+  while (resume.Call<bool>() && !log.HasSurprise()) {
+    client.world.Step(kFrameSeconds);
+  }
+}
+
+void ScenarioRunner::Sleep(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace velkor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/client.h"
+#include "platform/core/file.h"
+#include "platform/core/object.h"
+#include "tools/scenario/log_watch.h"
+
+namespace velkor {
+
+class LuaState;
+
+struct ScenarioOptions {
+  std::string file;
+  std::string outputFolder = ".";
+  uint64_t seed = 1;
+  ClientOptions client;  ///< Its data folder is replaced by a fresh one.
+};
+
+/// Runs one scenario as a Lua coroutine that is resumed between frames. Its described members are
+/// what scenario.lua builds the scenarios' vocabulary on.
+class ScenarioRunner : public Object {
+ public:
+  static void Describe(TypeBuilder<ScenarioRunner>& type);
+
+  explicit ScenarioRunner(ScenarioOptions options) : options(std::move(options)) {}
+
+  /// False when the log held an error that was not expected. Throws when the script fails.
+  bool Run();
+
+ private:
+  void Play(Client& client, LuaState& lua);
+
+  void AllowError(const std::string& text) { log.Allow(text); }
+  bool TakeLogLine(const std::string& text) { return log.Take(text); }
+  /// Gives worker threads real time, which the stepped clock does not.
+  static void Sleep(double seconds);
+
+  ScenarioOptions options;
+  TemporaryFolder dataFolder;
+  LogWatch log;
+};
+
+}  // namespace velkor
