@@ -84,7 +84,9 @@ Dependencies CheckBundles(const FileSet& bundles, const PackOptions& options) {
 }
 
 std::string PackManifest(const FileSet& bundles, const Dependencies& dependencies) {
-  const auto hashed = [&](const std::string& name) { return name + '_' + Md5Hex(bundles.at(name)); };
+  const auto hashed = [&](const std::string& name) {
+    return name + '_' + Md5Hex(bundles.at(name));
+  };
   BundleManifest manifest;
   for (const auto& [name, bytes] : bundles) {
     std::ranges::transform(dependencies.at(name),

@@ -37,7 +37,8 @@ std::string RenderSvg(const std::string& svg, const std::string& origin,
   const std::string input = scratch.Path() + "/image.svg";
   const std::string output = scratch.Path() + "/image.png";
   WriteFile(input, svg);
-  const auto png = RunProgram({"rsvg-convert", "-o", output, input}) ? ReadFile(output) : std::nullopt;
+  const auto png =
+      RunProgram({"rsvg-convert", "-o", output, input}) ? ReadFile(output) : std::nullopt;
   if (!png) throw Error("{}: rsvg-convert cannot render it", origin);
   if (!cacheFolder.empty()) WriteFile(cached, *png);
   return *png;

@@ -56,7 +56,9 @@ Binding::Binding() : main(luaL_newstate()) {
   sharedBoxes = NewWeakTable(main);
 }
 
-Binding::~Binding() { lua_close(main); }
+Binding::~Binding() {
+  lua_close(main);
+}
 
 void Binding::Protected(const std::function<void(lua_State*)>& step) {
   const std::shared_ptr<Binding> keepOpen = shared_from_this();

@@ -51,7 +51,9 @@ LuaState::LuaState() : binding(std::make_shared<Binding>()) {
   });
 }
 
-LuaState::~LuaState() { binding->isClosed = true; }
+LuaState::~LuaState() {
+  binding->isClosed = true;
+}
 
 void LuaState::Bind(const TypeInfo& type) {
   binding->Protected([&](lua_State* lua) {

@@ -152,7 +152,8 @@ bool ReadOpaque(lua_State* lua, int index, ValueView value) {
     return true;
   }
   const Box* box = ToBox(lua, index);
-  if (value.type != &ValueTypeOf<Routine>() || !box || box->kind != Box::Kind::Routine) return false;
+  if (value.type != &ValueTypeOf<Routine>() || !box || box->kind != Box::Kind::Routine)
+    return false;
   value.As<Routine>() = std::move(*static_cast<Routine*>(box->self));
   return true;
 }

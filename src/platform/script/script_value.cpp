@@ -13,9 +13,15 @@ std::shared_ptr<Binding> ScriptValue::Held::Open() const {
   return open && !open->isClosed ? open : nullptr;
 }
 
-ScriptValue::operator bool() const { return held && held->Open(); }
-bool ScriptValue::IsTable() const { return *this && held->luaType == LUA_TTABLE; }
-bool ScriptValue::IsFunction() const { return *this && held->luaType == LUA_TFUNCTION; }
+ScriptValue::operator bool() const {
+  return held && held->Open();
+}
+bool ScriptValue::IsTable() const {
+  return *this && held->luaType == LUA_TTABLE;
+}
+bool ScriptValue::IsFunction() const {
+  return *this && held->luaType == LUA_TFUNCTION;
+}
 
 ScriptValue ScriptValue::operator[](const std::string& key) const {
   ScriptValue entry;

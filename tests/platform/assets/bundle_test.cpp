@@ -1,0 +1,73 @@
+#include "platform/assets/archive.h"
+#include "platform/assets/object_template.h"
+#include "platform/assets/settings.h"
+#include "platform/scene/device.h"
+#include "tests/support/world_test.h"
+
+namespace velkor {
+namespace {
+
+using Bundles = WorldTest;
+
+TEST_F(Bundles, AssetsAreFoundByClassAndAnyFormOfTheirName) {
+  const auto bundle = AddBundle("Lua", {{"ui/a.b.bytes", "text"}, {"a.b.json", "{}"}});
+  EXPECT_EQ(bundle->Name(), "lua");
+  for (const char* name : {"a.b", "A.B.bytes", "UI/a.b", "ui/a.b.bytes"}) {
+    EXPECT_EQ(bundle->Load<TextAsset>(name)->text, "text");
+  }
+  EXPECT_TRUE(bundle->Load<ObjectTemplate>("a.b"));
+  EXPECT_FALSE(bundle->Load<TextAsset>("a"));
+}
+
+TEST_F(Bundles, AssetsOutliveTheirBundleOnlyWhenAsked) {
+  const std::map<std::string, std::string> files{{"Ship.json", "{}"}};
+  auto bundle = AddBundle("sea", files);
+  const auto ship = bundle->Load<ObjectTemplate>("Ship");
+  const Ref<SceneObject> root = ship->Root();
+  bundle->Unload(false);
+  Step();
+  EXPECT_FALSE(bundle);
+  EXPECT_TRUE(ship && root);
+
+  bundle = AddBundle("sea", files);
+  EXPECT_EQ(bundle->Load<ObjectTemplate>("Ship"), ship);
+  bundle->Unload(true);
+  EXPECT_FALSE(ship || root);
+}
+
+TEST_F(Bundles, ADamagedFileIsAFailedLoad) {
+  const std::string good = Archive::Pack("sea", {{"chart.png", std::string(500, 'x')}});
+  std::string flipped = good;
+  flipped[good.find("xxxx")] = 'y';
+  const std::string path = folder.Path() + "/sea";
+
+  for (const std::string& bytes : {good.substr(0, good.size() - 9), flipped, std::string()}) {
+    WriteFile(path, bytes);
+    const auto pending = AssetBundle::LoadFromFileAsync(path);
+    EXPECT_FALSE(pending->IsDone());
+    Step();
+    EXPECT_TRUE(pending->IsDone());
+    EXPECT_FALSE(pending->result);
+    EXPECT_EQ(log.Take(LogLevel::Error, path), 1);
+  }
+}
+
+TEST(Settings, SurviveARunButNotDamage) {
+  LogCapture log;
+  const TemporaryFolder folder;
+  const auto inNewRun = [&](auto action) {
+    const World world;
+    World::Get<Device>().dataFolder = folder.Path();
+    return action();
+  };
+  const auto read = [] { return Settings::GetInt("volume", -1); };
+
+  inNewRun([] { Settings::SetInt("volume", 7); });
+  EXPECT_EQ(inNewRun(read), 7);
+  WriteFile(folder.Path() + "/settings.json", R"({"volume": "7)");
+  EXPECT_EQ(inNewRun(read), -1);
+  EXPECT_EQ(log.Take(LogLevel::Warning, "damaged"), 1);
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,176 @@
+#include "platform/core/color.h"
+#include "platform/core/type_builder.h"
+#include "platform/scene/transform.h"
+#include "platform/script/lua_state.h"
+#include "tests/support/world_test.h"
+
+namespace velkor {
+namespace {
+
+enum class Mood { Calm = 3 };
+
+void Describe(TypeBuilder<Mood>& type) {
+  type.Value("Calm", Mood::Calm);
+}
+
+struct Note {
+  static void Describe(TypeBuilder<Note>& type) { type.Field<&Note::text>("text", Scripted); }
+  virtual ~Note() = default;
+
+  std::string text;
+};
+
+struct Order : Note {
+  static void Describe(TypeBuilder<Order>& type) {
+    type.Base<Note>().Field<&Order::points>("points", Scripted);
+  }
+
+  std::vector<Vector3> points;
+};
+
+struct Padding {
+  virtual ~Padding() = default;
+  long unused[3] = {};
+};
+
+/// Its described base is not its first.
+class Parrot : public Padding, public Component {
+ public:
+  static void Describe(TypeBuilder<Parrot>& type) {
+    type.Base<Component>()
+        .Field<&Parrot::favourite>("favourite", Scripted)
+        .Field<&Parrot::age>("age", Scripted)
+        .Field<&Parrot::color>("color", Scripted)
+        .Field<&Parrot::note>("note", Scripted)
+        .Field<&Parrot::onTalk>("onTalk", Scripted)
+        .Field<&Parrot::landed>("landed", Scripted)
+        .Method<Overload<int>(&Parrot::Talk)>("Talk", Scripted)
+        .Method<Overload<float>(&Parrot::Talk)>("Talk", Scripted)
+        .Method<Overload<const std::string&, bool>(&Parrot::Talk)>("Talk", Scripted)
+        .Method<&Parrot::Perch>("Perch", Scripted)
+        .Method<&Parrot::Grow>("Grow", Scripted)
+        .Method<&Parrot::Look>("__index", Scripted);
+  }
+
+  std::string Talk(int) { return "int"; }
+  std::string Talk(float) { return "float"; }
+  std::string Talk(const std::string& text, bool) { return onTalk ? onTalk(text) : text; }
+  void Perch(Transform& on) { GetTransform().SetParent(on); }
+  std::string Look(const std::string& key) { return "no " + key; }
+  Routine Grow() {
+    co_await NextFrame();
+    ++age;
+  }
+
+  static inline Ref<Parrot> favourite;
+  int64_t age = 0;
+  Color color;
+  std::shared_ptr<Note> note;
+  std::function<std::string(const std::string&)> onTalk;
+  Event<Transform&, int> landed;
+};
+
+class Binding : public WorldTest {
+ protected:
+  Binding() {
+    types.Add<Parrot, Order, Mood>();
+    lua->BindAll(types);
+    lua->Run("bird = SceneObject('Polly'):AddComponent(Parrot)");
+    bird = lua->Global("bird").As<Ref<Parrot>>();
+  }
+
+  std::unique_ptr<LuaState> lua = std::make_unique<LuaState>();
+  Ref<Parrot> bird;
+};
+
+TEST_F(Binding, ValuesCrossUnchanged) {
+  for (const char* check : {
+           "bird.age = 1 << 60 | 1; return bird.age == 1 << 60 | 1",
+           "return bird:Talk('a\\0\\255', true) == 'a\\0\\255'",
+           "return bird:Talk(2) == 'int' and bird:Talk(2.5) == 'float'",
+           "bird.color = '#00ff00'; return bird.color == Color(0, 1, 0, 1)",
+           "return -Vector3(1, 2, 3) * 2 == 2 * Vector3(-1, -2, -3) and Vector2(1, 2) ~= "
+           "bird.color",
+           "bird.transform.position = {y = 2}; return tostring(bird.transform.position) == "
+           "'Vector3(0, 2, 0)'",
+           "return Mood.Calm == 3 and bird.cracker == 'no cracker'",
+           "Parrot.favourite = bird; return rawequal(Parrot.favourite, bird)",
+           "return rawequal(bird.transform:GetComponent('Parrot'), bird) and bird.enabled",
+           "bird.note = Order('go', {{1, 2, 3}}); return bird.note.points[1].z == 3",
+           "return bird.transform.parent == nil",
+       }) {
+    EXPECT_TRUE(lua->Run(check).As<bool>()) << check;
+  }
+}
+
+TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
+  lua->Run("dead = SceneObject('Dead').transform; dead.sceneObject:Destroy()");
+  Step();
+  const std::pair<const char*, const char*> cases[] = {
+      {"bird:Perch(nil)", "text:1: Parrot.Perch: argument 1: expected Transform, got nil"},
+      {"bird:Perch(dead)", "got a destroyed Transform"},
+      {"bird:Perch(bird)", "expected Transform, got Parrot"},
+      {"bird:Perch(io.stdout)", "got userdata"},
+      {"bird:Perch(bird.transform, 1)", "expected 1 arguments, got 2"},
+      {"bird.Perch(Parrot, bird.transform)", "expected to be called on a Parrot, got the class"},
+      {"bird:Perch(bird.transform)", "Parrot.Perch: Polly cannot be put under itself"},
+      {"bird.age = 0/0", "Parrot.age: the value: expected integer"},
+      {"bird.transform = nil", "Parrot.transform cannot be assigned"},
+      {"return dead.position", "Transform.position: the object was destroyed"},
+      {"return bird.transform.wing", "Transform has no member wing"},
+      {"bird.transform:GetChild(0)", "Transform.GetChild: Polly has 0 children"},
+      {"bird.transform.position = {q = 1}", "expected Vector3"},
+      {"bird.sceneObject:AddComponent(Time)", "Time is no component"},
+  };
+  for (const auto& [script, message] : cases) {
+    EXPECT_THAT([&] { lua->Run(script); }, Fails(message));
+  }
+}
+
+TEST_F(Binding, FunctionsServeAsCallbacksAndListeners) {
+  lua->Run(R"(
+    bird.onTalk = function(text) bird.onTalk = nil; return text .. '!' end
+    id = bird.landed:AddListener(function(on, times) bird.age = times; where = on end)
+    bird:StartRoutine(bird:Grow()))");
+  EXPECT_EQ(bird->Talk("hi", true), "hi!");
+  EXPECT_FALSE(bird->onTalk);
+
+  bird->landed(bird->GetTransform(), 4);
+  lua->Run("assert(where == bird.transform); bird.landed:RemoveListener(id)");
+  bird->landed(bird->GetTransform(), 9);
+  Step();
+  EXPECT_EQ(bird->age, 5);
+
+  lua->Run("bird.onTalk = function() error('squawk') end");
+  EXPECT_THAT([&] { lua->Run("bird:Talk('', true)"); }, Fails("squawk"));
+}
+
+TEST_F(Binding, ASharedRecordLivesAsLongAsLuaKeepsIt) {
+  const std::weak_ptr<Note> note = bird->note = std::make_shared<Order>();
+  lua->Run("kept = bird.note; bird.note = nil; collectgarbage(); assert(#kept.points == 0)");
+  EXPECT_FALSE(note.expired());
+  lua->Run("kept = nil; collectgarbage()");
+  EXPECT_TRUE(note.expired());
+}
+
+TEST_F(Binding, HeldFunctionsGoInertWhenTheStateClosesEvenInMidCall) {
+  bird->onTalk = [&](const std::string&) {
+    lua.reset();
+    return "closed";
+  };
+  const ScriptValue function = lua->Run("return function() return bird:Talk('', true) end");
+  EXPECT_EQ(function.Call<std::string>(), "closed");
+  EXPECT_FALSE(function);
+  EXPECT_EQ(function.Call<std::string>(), "");
+}
+
+TEST_F(Binding, RequireAsksTheLoader) {
+  lua->SetLoader([](const std::string& name) {
+    return name == "ui/login" ? std::optional<std::string>("return 7") : std::nullopt;
+  });
+  EXPECT_EQ(lua->Run("return (require 'ui/login')").As<int>(), 7);
+  EXPECT_THAT([&] { lua->Run("require 'gone'"); }, Fails("module 'gone' not found"));
+}
+
+}  // namespace
+}  // namespace velkor
