@@ -1,0 +1,71 @@
+#include "fight/engine/fight_globals.h"
+#include "fight/engine/reports/fight_replay_text.h"
+#include "fight/engine/reports/report_classes.h"
+#include "platform/core/json_records.h"
+#include "tests/fight/engine/fight_test.h"
+
+namespace velkor {
+namespace {
+
+using Records = FightTest;
+
+TEST_F(Records, BuffRowsFallBackByLevel) {
+  AddRow(StaticData::dicBuffInfo, R"({"id": "b_0", "unknown": 1})");
+  AddRow(StaticData::dicBuffInfo, R"({"id": "b_3"})");
+  EXPECT_EQ(StaticData::GetBuffInfo("b", 3)->id, "b_3");
+  EXPECT_EQ(StaticData::GetBuffInfo("b", 2)->id, "b_0");
+  AddRow(StaticData::dicBuffInfo, R"({"id": "b"})");
+  EXPECT_EQ(StaticData::GetBuffInfo("b", 3)->id, "b");
+}
+
+TEST_F(Records, ABadTableKeepsItsOldRowsAndThoseOfTheLaterOnes) {
+  const auto initWithDamage = [](std::optional<std::string> text) {
+    StaticData::Init([&](const std::string& name) { return name == "DamageData" ? text : "[]"; });
+  };
+  EXPECT_THAT([&] { initWithDamage(R"([{"damageId": "d"}, {"damageId": "d"}])"); },
+              Fails("DamageData: duplicate key \"d\""));
+  EXPECT_FALSE(StaticData::dicSkillInfo.Find("punch"));
+  EXPECT_TRUE(StaticData::GetDamageInfo("hit"));
+  EXPECT_TRUE(StaticData::dicFireFightInfo.Find("Fire"));
+
+  EXPECT_THAT([&] { initWithDamage(std::nullopt); }, Fails("DamageData is missing"));
+  EXPECT_THAT([&] { initWithDamage(R"([{"bouns": "x"}])"); }, Fails("[0].bouns"));
+}
+
+TEST_F(Records, EveryKindOfReportReadsBackAsItsClass) {
+  const auto& classes = ReportPocoJsonSerializerStrategy::DicType();
+  EXPECT_EQ(classes.size(), 29u);
+  for (const auto& [name, type] : classes) {
+    EXPECT_EQ(type->name, "FightReport" + std::string(name));
+    const FightReplayText read =
+        FightReplayText::Parse(fmt::format(R"({{}}&[{{"id": 5, "type": "{}"}}])", name));
+    const FightReport& report = *read.reports.at(0);
+    EXPECT_EQ(ShortTypeName(typeid(report)), type->name);
+    EXPECT_EQ(FightReplayText::Parse(read.ToString()).ToString(), read.ToString());
+  }
+  EXPECT_EQ(FightGlobals::Get().nextReportId, 0);
+}
+
+TEST_F(Records, AReportWithoutAClassIsAPlainOne) {
+  for (const auto& report :
+       FightReplayText::Parse(R"({}&[{"id": 2, "type": "TeamPoint"}, {"id": 2}])").reports) {
+    EXPECT_EQ(typeid(*report), typeid(FightReport));
+    EXPECT_EQ(report->id, 2);
+  }
+  EXPECT_THAT([] { FightReplayText::Parse("{}"); }, Fails("no \"&\""));
+}
+
+TEST_F(Records, ARecordingSurvivesAmpersandsAndEndlessCooldowns) {
+  data.selfBattleData->userData.userID = "R&D";
+  const auto attack = MakeReport<FightReportRoleAttack>("R&D", 0.1f);
+  attack->attackCd = kInfinity;
+
+  const FightReplayText read = FightReplayText::Parse(FightReplayText{ToJson(data), {attack}}.ToString());
+  EXPECT_EQ(FromJson<FightData>(read.input).selfBattleData->userData.userID, "R&D");
+  const auto& again = dynamic_cast<const FightReportRoleAttack&>(*read.reports.at(0));
+  EXPECT_EQ(std::tie(again.playerId, again.time, again.attackCd),
+            std::tie(attack->playerId, attack->time, attack->attackCd));
+}
+
+}  // namespace
+}  // namespace velkor
