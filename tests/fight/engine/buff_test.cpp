@@ -94,7 +94,8 @@ TEST_F(Buffs, ImmunityAndClearingSpareTheOwnSides) {
 }
 
 TEST_F(Buffs, ThatRemoveThemselvesAreLostOnceAndHideNoOther) {
-  const Chain removeIt = {Do(Code::FindTargetFromEffect, {1}), Do(Code::BuffRemove, {}, {"b"}), Mark("gone")};
+  const Chain removeIt = {Do(Code::FindTargetFromEffect, {1}), Do(Code::BuffRemove, {}, {"b"}),
+                          Mark("gone")};
   AddEffect("quit", TriggerType::AttackBefore, removeIt);
   AddEffect("again", TriggerType::BuffRemoved, removeIt, TriggerSpace::OwnBox);
   AddEffect("next", TriggerType::AttackBefore, {Self(), Mark("next")});

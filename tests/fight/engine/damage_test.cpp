@@ -36,8 +36,14 @@ TEST_F(Damage, Amounts) {
   } cases[] = {
       {R"("type": 1, "bouns": [1000])", {}, {{"defense", 50}}, 50},
       {R"("type": 1, "bouns": [1000])", {}, {{"defense", 200}}, 10},
-      {R"("type": 1, "bouns": [1000])", {{"defenseDestroy", 50}, {"defensePenetration", 5}}, {{"defense", 80}}, 65},
-      {R"("type": 2, "bouns": [1000])", {{"magicDefensePenetration", 10}}, {{"magicDefense", 30}, {"defense", 90}}, 80},
+      {R"("type": 1, "bouns": [1000])",
+       {{"defenseDestroy", 50}, {"defensePenetration", 5}},
+       {{"defense", 80}},
+       65},
+      {R"("type": 2, "bouns": [1000])",
+       {{"magicDefensePenetration", 10}},
+       {{"magicDefense", 30}, {"defense", 90}},
+       80},
       {R"("type": 1)", {}, {}, 1},
       {R"("type": 1, "damage": [7, 9])", {}, {}, 9},
       {R"("type": 1, "bouns": [1000])", {{"crit", 100}, {"critBouns", 20}}, {}, 170},
@@ -172,28 +178,43 @@ TEST_F(Damage, ActionsOnTheTriggeringAttack) {
     std::vector<int> hurts;
   } cases[] = {
       {AttackDataTargetDamageBefore, {Do(Code::AttackBouns, {50, 0, 0, 0, 0, 100, 50})}, {300}},
-      {AttackDataTargetDamageBefore, {Self(), Do(Code::AttackBounsByBuffCount, {1, 0, 25}, {"mark"})}, {150}},
-      {AttackDataTargetDamageBefore, {Self(), Do(Code::AttackBounsByBuffCount, {1, 1, 25}, {"mark"})}, {125}},
+      {AttackDataTargetDamageBefore,
+       {Self(), Do(Code::AttackBounsByBuffCount, {1, 0, 25}, {"mark"})},
+       {150}},
+      {AttackDataTargetDamageBefore,
+       {Self(), Do(Code::AttackBounsByBuffCount, {1, 1, 25}, {"mark"})},
+       {125}},
       {AttackDataTargetDamageBefore, {Do(Code::AttackBounsByHp, {0, 100, 20, 50})}, {125}},
       {AttackDataTargetDamageBefore, {Do(Code::AttackBounsByHp, {1, 100, 60, 50})}, {150}},
       {AttackDataTargetHurtBefore, {Do(Code::AttackBounsByDamageComHp, {10, 1, -50})}, {50}},
       {AttackDataTargetHurtBefore, {Do(Code::AttackBounsByDamageComHp, {9, 0, -50})}, {100}},
       {AttackDataTargetHurtBefore, {Do(Code::FilterAttackHurt, {0, 47})}, {30}},
       {AttackDataTargetHurtBefore, {Do(Code::FilterAttackHurt, {1, 100})}, {400}},
-      {AttackDataTargetHurtBefore, {Do(Code::FindTarget, {4, 99}), Do(Code::ShareHurt, {25})}, {12, 12, 75}},
+      {AttackDataTargetHurtBefore,
+       {Do(Code::FindTarget, {4, 99}), Do(Code::ShareHurt, {25})},
+       {12, 12, 75}},
       {AttackDataTargetHurtBefore, {Do(Code::ShareHurt, {25})}, {100}},
-      {AttackDataTargetHit, {Do(Code::CheckDamageType, {1}), Do(Code::DamageReflex, {25})}, {100, 25}},
+      {AttackDataTargetHit,
+       {Do(Code::CheckDamageType, {1}), Do(Code::DamageReflex, {25})},
+       {100, 25}},
       {AttackDataTargetHit, {Do(Code::CheckDamageType, {2}), Do(Code::DamageReflex, {25})}, {100}},
-      {AttackDataTargetHit, {Do(Code::FindTargetFromAttackData, {1, 3}), Do(Code::DamageRefraction, {50})}, {100, 50}},
-      {AttackDataTargetHit, {Do(Code::FindTargetFromAttackData, {1, 1}), Do(Code::DamageRefraction, {50})}, {100}},
+      {AttackDataTargetHit,
+       {Do(Code::FindTargetFromAttackData, {1, 3}), Do(Code::DamageRefraction, {50})},
+       {100, 50}},
+      {AttackDataTargetHit,
+       {Do(Code::FindTargetFromAttackData, {1, 1}), Do(Code::DamageRefraction, {50})},
+       {100}},
       {AttackDataTargetHit, {Self(), Do(Code::HpLock, {47})}, {100, 70}},
-      {AttackDataTargetHit, {Self(), Do(Code::RunTimes, {1}), Do(Code::AttackByBuffCount, {1, 5}, {"mark", "hit"}), Do(Code::AttackCrit)}, {100, 300}},
+      {AttackDataTargetHit,
+       {Self(), Do(Code::RunTimes, {1}), Do(Code::AttackByBuffCount, {1, 5}, {"mark", "hit"}),
+        Do(Code::AttackCrit)},
+       {100, 300}},
   };
   AddRow(StaticData::dicBuffInfo, R"({"id": "mark", "stack": 5})");
   data.selfBattleData->seamanData[0].CurHp = 600;
   data.enemyBattleData->seamanData[0].CurHp = 500;
   for (int index = 0; const auto& [trigger, chain, hurts] : cases) {
-    Start();
+    FightTest::Start();
     Cast("x", {Self(), Do(Code::BuffAdd, {}, {"mark"}), Do(Code::BuffAdd, {}, {"mark"})});
     Teach("x", trigger, chain);
     Strike();

@@ -59,7 +59,8 @@ TEST_F(Effects, ValuesScaleWithTheLevelOrFallBackOnTheConstant) {
   EXPECT_EQ(valueAt(1), 5);
   EXPECT_EQ(log.Take(LogLevel::Error, "effectData error scaled lv.1"), 1);
 
-  AddRow(StaticData::dicSkillEffectData, R"({"id": "scaled", "value1": [1, 2], "value2": [10, 20]})");
+  AddRow(StaticData::dicSkillEffectData,
+         R"({"id": "scaled", "value1": [1, 2], "value2": [10, 20]})");
   EXPECT_THAT((std::array{valueAt(0), valueAt(2), valueAt(3)}), testing::ElementsAre(5, 20, 5));
   EXPECT_EQ(log.Take(LogLevel::Error, "effectData error scaled lv.3"), 1);
 }

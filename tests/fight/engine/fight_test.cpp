@@ -34,11 +34,19 @@ FightEffectActionInfo Do(Code code, std::vector<int> values, std::vector<std::st
   return {.id = code, .values = std::move(values), .keys = std::move(keys)};
 }
 
-FightEffectActionInfo Self() { return Do(Code::FindTargetFromEffect, {0}); }
-FightEffectActionInfo Enemies() { return Do(Code::FindTarget, {1, 99}); }
-FightEffectActionInfo Mark(const std::string& name) { return Do(Code::AttributeChange, {}, {name}); }
+FightEffectActionInfo Self() {
+  return Do(Code::FindTargetFromEffect, {0});
+}
+FightEffectActionInfo Enemies() {
+  return Do(Code::FindTarget, {1, 99});
+}
+FightEffectActionInfo Mark(const std::string& name) {
+  return Do(Code::AttributeChange, {}, {name});
+}
 
-void PrintTo(Hex hex, std::ostream* out) { *out << hex.ToString(); }
+void PrintTo(Hex hex, std::ostream* out) {
+  *out << hex.ToString();
+}
 
 FightTest::FightTest() : data{EmptySide("us"), EmptySide("them")} {
   Random::Seed(1);
@@ -117,7 +125,8 @@ void FightTest::Build(FightTypeCode type) {
     if (const auto* role = dynamic_cast<const FightReportFightOnBattlefield*>(report.get())) {
       if (role->roleType == RoleType::Ship) roleIds[role->playerId] = role->roleId;
       if (role->roleType == RoleType::Fighter) roleIds[role->crewUID] = role->roleId;
-    } else if (const auto* gun = dynamic_cast<const FightReportCannonOnBattlefield*>(report.get())) {
+    } else if (const auto* gun =
+                   dynamic_cast<const FightReportCannonOnBattlefield*>(report.get())) {
       roleIds[gun->roleUid] = gun->roleId;
     }
   }
@@ -137,7 +146,9 @@ void FightTest::Run(float seconds) {
   }
 }
 
-FightRole& FightTest::Role(const std::string& name) { return *battle->GetRole(roleIds.at(name)); }
+FightRole& FightTest::Role(const std::string& name) {
+  return *battle->GetRole(roleIds.at(name));
+}
 
 std::string FightTest::Cast(const std::string& uid, Chain chain, int level) {
   const std::string id = "skill" + std::to_string(++skillCount);
@@ -187,6 +198,8 @@ std::string FightTest::Marks() {
   return Join(marks, " ");
 }
 
-void FightTest::Collect() { battle->GetReport(reports); }
+void FightTest::Collect() {
+  battle->GetReport(reports);
+}
 
 }  // namespace velkor

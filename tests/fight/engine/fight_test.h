@@ -15,7 +15,8 @@ namespace velkor {
 using Code = FightEffectActionType;
 using Chain = std::vector<FightEffectActionInfo>;
 
-FightEffectActionInfo Do(Code code, std::vector<int> values = {}, std::vector<std::string> keys = {});
+FightEffectActionInfo Do(Code code, std::vector<int> values = {},
+                         std::vector<std::string> keys = {});
 
 /// Targets the role itself, or everybody of the other side.
 FightEffectActionInfo Self();
@@ -27,8 +28,8 @@ FightEffectActionInfo Mark(const std::string& name);
 void PrintTo(Hex hex, std::ostream* out);
 
 /// A small fight of "us" against "them" on tables of the test's own. It starts with the damage rows
-/// "hit" (attack less defense), "cure" (100) and "NSkillDamageCannon", the basic attack "punch", and
-/// hazards that never happen.
+/// "hit" (attack less defense), "cure" (100) and "NSkillDamageCannon", the basic attack "punch",
+/// and hazards that never happen.
 class FightTest : public testing::Test {
  protected:
   static constexpr float kStep = 0.02f;

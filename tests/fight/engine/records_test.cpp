@@ -60,7 +60,8 @@ TEST_F(Records, ARecordingSurvivesAmpersandsAndEndlessCooldowns) {
   const auto attack = MakeReport<FightReportRoleAttack>("R&D", 0.1f);
   attack->attackCd = kInfinity;
 
-  const FightReplayText read = FightReplayText::Parse(FightReplayText{ToJson(data), {attack}}.ToString());
+  const FightReplayText read =
+      FightReplayText::Parse(FightReplayText{ToJson(data), {attack}}.ToString());
   EXPECT_EQ(FromJson<FightData>(read.input).selfBattleData->userData.userID, "R&D");
   const auto& again = dynamic_cast<const FightReportRoleAttack&>(*read.reports.at(0));
   EXPECT_EQ(std::tie(again.playerId, again.time, again.attackCd),

@@ -33,7 +33,6 @@ TEST_F(SampleFights, UseEverySkillWithoutAnErrorAndCanBeWon) {
     for (int seed = 0; seed < 6; ++seed) {
       for (const auto& report : Play(type, seed)) {
         if (report->Is(ReportType::GameOver) && report->playerId == "player") ++wins;
-        if (report->Is(ReportType::GameOver)) printf("TUNE %s %.0f %s\n", report->playerId.c_str(), report->time, ToJson(report).c_str());
         const auto* done = dynamic_cast<const FightReportRoleSkillDone*>(report.get());
         if (done) skillsUsed.insert(done->skillId);
       }

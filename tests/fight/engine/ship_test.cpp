@@ -57,7 +57,8 @@ TEST_F(Ships, AHitAngersOneCannonAndMayBreakIt) {
 
 TEST_F(Ships, ACannonCastsOnlyIfItsListNamesAMainSkill) {
   AddSkill("main", SkillType::Main, TriggerType::None, {Mark("main")});
-  AddSkill("volley", SkillType::Gunnery, TriggerType::None, {Do(Code::FindTargetShip), Mark("volley")});
+  AddSkill("volley", SkillType::Gunnery, TriggerType::None,
+           {Do(Code::FindTargetShip), Mark("volley")});
   data.enemyBattleData->shipData->SkillData = {{"main", 1}, {"volley", 1}};
   FightSeamanData& gunner = Theirs("x", 0);
   gunner.CurMp = 100;
@@ -83,10 +84,11 @@ TEST_F(Ships, AFireGrowsAndBurnsUntilNineSecondsAfterTheRescue) {
   for (const auto& report : Take()) {
     const auto* hurt = dynamic_cast<const FightReportRoleHurt*>(report.get());
     if (report->Is(ReportType::ShipEventAttack)) continue;
-    story.push_back(fmt::format("{:.0f} {}", report->time, hurt ? std::to_string(hurt->hurt) : report->type));
+    story.push_back(
+        fmt::format("{:.0f} {}", report->time, hurt ? std::to_string(hurt->hurt) : report->type));
   }
-  EXPECT_THAT(story, ElementsAre("0 ShipEvent", "3 100", "4 ShipEventRescue", "5 ShipEvent", "6 300",
-                                 "9 300", "10 ShipEvent", "12 500", "13 ShipEventDone"));
+  EXPECT_THAT(story, ElementsAre("0 ShipEvent", "3 100", "4 ShipEventRescue", "5 ShipEvent",
+                                 "6 300", "9 300", "10 ShipEvent", "12 500", "13 ShipEventDone"));
 }
 
 TEST_F(Ships, HoldSevenEventsAndSinkOnce) {

@@ -86,7 +86,8 @@ TEST_F(Triggers, OfABuff) {
          R"({"id": "b", "trigger": 6, "count": 1, "stack": 2, "damageId": "hit", "effectIds": )" +
              Listener("own", TriggerSpace::OwnBox) + "}");
   Start();
-  Cast("a", {Do(Code::FindTarget, {1, 99, 1}), Do(Code::BuffAdd, {}, {"b"}), Do(Code::BuffAdd, {}, {"b"})});
+  Cast("a", {Do(Code::FindTarget, {1, 99, 1}), Do(Code::BuffAdd, {}, {"b"}),
+             Do(Code::BuffAdd, {}, {"b"})});
   EXPECT_EQ(Marks(), "own32 own31 A11");
   Run(kStep);
   EXPECT_EQ(Marks(), "X3 A23 X21 X20 X22 own30 own33");
@@ -94,7 +95,8 @@ TEST_F(Triggers, OfABuff) {
 
 TEST_F(Triggers, OfAnAura) {
   AddRow(StaticData::dicAuraInfo, R"({"id": "ring", "targetType": 1, "range": 2, "duration": 100,
-                                      "effectIds": )" + Listener("aura", TriggerSpace::Role) + "}");
+                                      "effectIds": )" +
+                                      Listener("aura", TriggerSpace::Role) + "}");
   Start();
   Cast("a", {Self(), Do(Code::AuraAdd, {}, {"ring"})});
   EXPECT_EQ(Marks(), "aura86 aura85 A11");
