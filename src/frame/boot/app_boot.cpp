@@ -1,0 +1,80 @@
+#include "frame/boot/app_boot.h"
+
+#include "frame/load/load_tools.h"
+#include "frame/pools/object_pool_manager.h"
+#include "platform/core/type_builder.h"
+#include "platform/scene/device.h"
+
+namespace velkor {
+
+void AppBoot::Describe(TypeBuilder<AppBoot>& type) {
+  type.Base<Component>()
+      .Field<&AppBoot::instance>("instance", Scripted | ReadOnly)
+      .Field<&AppBoot::RootUI>("RootUI", Stored | Scripted)
+      .Field<&AppBoot::yarlLoader>("yarlLoader", Stored);
+}
+
+void AppBoot::OnStart() {
+  World::Get<Device>().keepsScreenAwake = true;
+  instance = this;
+  ObjectPoolManager::instance().OnCreate();
+}
+
+void AppBoot::OnFrame() {
+  LoadTools::Update();
+  ObjectPoolManager::instance().OnUpdate();
+  RunDueCalls();
+}
+
+void AppBoot::AddDelayCall(float time, std::function<void()> action) {
+  Append({.action = std::move(action), .time = Time::Now() + time});
+}
+
+void AppBoot::AddCallFromAsync(std::function<void()> action) {
+  Append({.action = std::move(action)});
+}
+
+void AppBoot::Append(DelayCall call) {
+  const std::lock_guard lock(delayCallMutex);
+  listDelayCall.push_back(std::move(call));
+}
+
+void AppBoot::RunDueCalls() {
+  std::unique_lock lock(delayCallMutex);
+  for (size_t index = listDelayCall.size(); index-- > 0;) {
+    // An action that restarts the game has emptied the list.
+    if (index >= listDelayCall.size()) return;
+    if (!listDelayCall[index].IsDue(Time::Now())) continue;
+
+    const std::function<void()> action = std::move(listDelayCall[index].action);
+    listDelayCall.erase(listDelayCall.begin() + index);
+    lock.unlock();
+    if (action) action();
+    lock.lock();
+  }
+}
+
+void AppBoot::LoadClear() {
+  yarlLoader->LoadClear();
+}
+
+LoadTicket AppBoot::LoadPrefab(const std::string& path, const std::string& name,
+                               PrefabCallback callback) {
+  return yarlLoader->LoadPrefab(path, name, std::move(callback));
+}
+
+void AppBoot::LoadAssetBundle(const std::string& name, std::function<void()> action,
+                              int dependencies) {
+  yarlLoader->LoadAssetBundle(name, std::move(action), dependencies);
+}
+
+void AppBoot::LoadAssetBundleScene(const std::string& name, SceneMode mode,
+                                   std::function<void()> cb, int dependencies) {
+  yarlLoader->LoadAssetBundleScene(name, mode, std::move(cb), dependencies);
+}
+
+void AppBoot::LoadScene(const std::string& name, SceneMode mode, std::function<void()> cb) {
+  yarlLoader->LoadScene(name, mode, std::move(cb));
+}
+
+}  // namespace velkor

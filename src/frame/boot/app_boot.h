@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "frame/boot/delay_call.h"
+#include "frame/load/yarl_loader.h"
+#include "platform/scene/rect_transform.h"
+
+namespace velkor {
+
+/// The app root: the component of the first scene that takes the client from the logo to the Lua
+/// chunk "main", and then drives the shared services once a frame.
+class AppBoot : public Component {
+ public:
+  static void Describe(TypeBuilder<AppBoot>& type);
+
+  /// Runs `action` once `time` seconds of engine time have passed. Of the calls that are due in one
+  /// frame, the newest runs first.
+  void AddDelayCall(float time, std::function<void()> action);
+  /// Runs `action` in the next frame pass. Any thread may call this.
+  void AddCallFromAsync(std::function<void()> action);
+
+  /// These go to the load queue.
+  void LoadClear();
+  LoadTicket LoadPrefab(const std::string& path, const std::string& name, PrefabCallback callback);
+  void LoadAssetBundle(const std::string& name, std::function<void()> action, int dependencies);
+  void LoadAssetBundleScene(const std::string& name, SceneMode mode, std::function<void()> cb,
+                            int dependencies);
+  void LoadScene(const std::string& name, SceneMode mode, std::function<void()> cb);
+
+  /// Set when the component starts.
+  static inline Ref<AppBoot> instance;
+
+  /// Carries the interface canvas. The resource-update screen goes under its first child.
+  Ref<RectTransform> RootUI;
+  Ref<YarlLoader> yarlLoader;
+
+ private:
+  void OnStart() override;
+  void OnFrame() override;
+
+  void RunDueCalls();
+  void Append(DelayCall call);
+
+  std::mutex delayCallMutex;
+  std::vector<DelayCall> listDelayCall;
+};
+
+}  // namespace velkor

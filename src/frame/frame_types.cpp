@@ -1,0 +1,22 @@
+#include "frame/frame_types.h"
+
+#include "frame/boot/app_boot.h"
+#include "frame/boot/game_config.h"
+#include "frame/load/assets_async_loader.h"
+#include "frame/load/load_component.h"
+#include "frame/load/load_tools.h"
+#include "frame/load/yarl_loader.h"
+#include "frame/utils/lifetime_components.h"
+#include "frame/utils/localization.h"
+#include "platform/core/type_registry.h"
+
+namespace velkor {
+
+void RegisterFrameTypes(TypeRegistry& registry) {
+  registry.Add<AppBoot, GameConfig>();
+  registry.Add<LoadTools, LoadComponent, YarlLoader, AssetsAsyncLoader>();
+  registry.Add<Localization, EmptyComponent, DontDestroyComponent, DelayDestroyComponent,
+               DestroyCallbackComponent>();
+}
+
+}  // namespace velkor

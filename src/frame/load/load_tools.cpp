@@ -1,0 +1,62 @@
+#include "frame/load/load_tools.h"
+
+#include "platform/core/type_builder.h"
+#include "platform/scene/device.h"
+#include "platform/scene/world.h"
+
+namespace velkor {
+namespace {
+
+/// Scripts have no use for the ticket.
+void RequestPrefab(const std::string& path, const std::string& name, PrefabCallback callback) {
+  LoadTools::LoadPrefabAsync(path, name, std::move(callback));
+}
+
+}  // namespace
+
+void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
+  type.Field<&_dicAssetBundle>("_dicAssetBundle", Scripted)
+      .Method<&Init>("Init", Scripted)
+      .Method<&LoadAssetBundle>("LoadAssetBundle", Scripted)
+      .Method<&GetAssetBundle>("GetAssetBundle", Scripted)
+      .Method<&CheckAssetBundleLoaded>("CheckAssetBundleLoaded", Scripted)
+      .Method<&GetAssetBundleDependencies>("GetAssetBundleDependencies", Scripted)
+      .Method<&AddAssetBundle>("AddAssetBundle", Scripted)
+      .Method<&AddEverAssetBundle>("AddEverAssetBundle", Scripted)
+      .Method<&SetAssetBundleKeepTime>("SetAssetBundleKeepTime", Scripted)
+      .Method<&ClearAssetBundle>("ClearAssetBundle", Scripted)
+      .Method<&UnLoadAssetsBundle>("UnLoadAssetsBundle", Scripted)
+      .Method<&ClearSceneCache>("ClearSceneCache", Scripted)
+      .Method<&LoadAssetBundleAsync>("LoadAssetBundleAsync", Scripted)
+      .Method<&ClearLoadQueue>("ClearLoadQueue", Scripted);
+
+  type.Method<&LoadPrefab>("LoadPrefab", Scripted)
+      .Method<&RequestPrefab>("LoadPrefabAsync", Scripted)
+      .Method<&LoadGameObject>("LoadGameObject", Scripted)
+      .Method<&LoadGameObjectIgonreParentLayer>("LoadGameObjectIgonreParentLayer", Scripted)
+      .Method<&LoadGameObjectAsync>("LoadGameObjectAsync", Scripted)
+      .Method<&SetParent>("SetParent", Scripted)
+      .Method<&ChangeLayer>("ChangeLayer", Scripted);
+
+  type.Method<&LoadTextAsset>("LoadTextAsset", Scripted).Method<&LoadTxt>("LoadTxt", Scripted);
+
+  type.Method<&LoadScene>("LoadScene", Scripted)
+      .Method<&LoadAssetBundleScene>("LoadAssetBundleScene", Scripted)
+      .Method<&UnloadSceneAsync>("UnloadSceneAsync", Scripted)
+      .Property<&assetBundlePath>("assetBundlePath", Scripted)
+      .Property<&persistentDataPath>("persistentDataPath", Scripted)
+      .Property<&streamingAssetsPath>("streamingAssetsPath", Scripted)
+      .Property<&wwwStreamingAssetsPath>("wwwStreamingAssetsPath", Scripted);
+}
+
+std::string LoadTools::assetBundlePath() {
+  return persistentDataPath() + "/assets";
+}
+std::string LoadTools::persistentDataPath() {
+  return World::Get<Device>().dataFolder;
+}
+std::string LoadTools::streamingAssetsPath() {
+  return World::Get<Device>().streamingFolder;
+}
+
+}  // namespace velkor

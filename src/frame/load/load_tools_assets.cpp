@@ -1,0 +1,14 @@
+#include "frame/load/load_tools.h"
+
+namespace velkor {
+
+Ref<TextAsset> LoadTools::LoadTextAsset(const std::string& path, const std::string& name) {
+  return Load<TextAsset>(path, name);
+}
+
+std::string LoadTools::LoadTxt(const std::string& path, const std::string& name) {
+  const Ref<TextAsset> asset = LoadTextAsset(path, name);
+  return asset ? asset->text : "";
+}
+
+}  // namespace velkor
