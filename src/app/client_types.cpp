@@ -1,5 +1,6 @@
 #include "app/client_types.h"
 
+#include "frame/frame_types.h"
 #include "platform/assets/asset.h"
 #include "platform/core/type_registry.h"
 #include "platform/scene/scene_types.h"
@@ -10,6 +11,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterSceneTypes(registry);
   RegisterAssetTypes(registry);
+  RegisterFrameTypes(registry);
 }
 
 }  // namespace velkor
