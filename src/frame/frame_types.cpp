@@ -6,6 +6,8 @@
 #include "frame/load/load_component.h"
 #include "frame/load/load_tools.h"
 #include "frame/load/yarl_loader.h"
+#include "frame/lua/lua_components.h"
+#include "frame/utils/audio_listener_change.h"
 #include "frame/utils/lifetime_components.h"
 #include "frame/utils/localization.h"
 #include "platform/core/type_registry.h"
@@ -15,8 +17,9 @@ namespace velkor {
 void RegisterFrameTypes(TypeRegistry& registry) {
   registry.Add<AppBoot, GameConfig>();
   registry.Add<LoadTools, LoadComponent, YarlLoader, AssetsAsyncLoader>();
-  registry.Add<Localization, EmptyComponent, DontDestroyComponent, DelayDestroyComponent,
-               DestroyCallbackComponent>();
+  registry.Add<LuaUIComponent, LuaSpaceComponent>();
+  registry.Add<Localization, AudioListenerChange, EmptyComponent, DontDestroyComponent,
+               DelayDestroyComponent, DestroyCallbackComponent>();
 }
 
 }  // namespace velkor

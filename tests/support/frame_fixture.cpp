@@ -2,14 +2,22 @@
 
 #include "frame/frame_types.h"
 #include "frame/load/load_tools.h"
+#include "frame/lua/s_lua_moudule.h"
 #include "platform/assets/archive.h"
 #include "platform/assets/bundle_manifest.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/json_records.h"
 #include "platform/core/text.h"
 #include "platform/core/type_builder.h"
+#include "platform/script/lua_state.h"
 
 namespace velkor {
 namespace {
+
+constexpr char kAppRoot[] = R"({
+  "AppBoot": {"yarlLoader": ".", "audioMusic": ".", "audioEffect": ".:AudioSource#2"},
+  "YarlLoader": {}, "AudioSource": {}, "AudioSource#2": {}
+})";
 
 std::string ManifestName(const std::string& bundle) {
   return ToLower(bundle) + "_5eed";
@@ -23,9 +31,23 @@ void WriteBundle(const std::string& file, const std::map<std::string, std::strin
 
 FrameTest::FrameTest() {
   RegisterFrameTypes(types);
-  boot = Spawn(R"({"AppBoot": {"yarlLoader": "."}, "YarlLoader": {}})")->GetComponent<AppBoot>();
+  RegisterAudioTypes(types);
+  boot = Spawn(kAppRoot)->GetComponent<AppBoot>();
   boot->Owner().KeepAcrossScenes();
   Step();
+}
+
+void FrameTest::StartLua(const std::string& script) {
+  bool isReady = false;
+  boot->Init([&] { isReady = true; }, nullptr);
+  while (!isReady)
+    Step();
+  RunLua(script);
+  boot->slua->InitTable();
+}
+
+ScriptValue FrameTest::RunLua(const std::string& source) {
+  return boot->slua->State().Run(source);
 }
 
 void FrameTest::Install(const std::string& name, const Files& files,

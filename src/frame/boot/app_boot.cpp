@@ -1,7 +1,11 @@
 #include "frame/boot/app_boot.h"
 
 #include "frame/load/load_tools.h"
+#include "frame/lua/s_lua_moudule.h"
 #include "frame/pools/object_pool_manager.h"
+#include "frame/utils/sound_moudule.h"
+#include "net/game_tcp_client.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/type_builder.h"
 #include "platform/scene/device.h"
 
@@ -10,9 +14,14 @@ namespace velkor {
 void AppBoot::Describe(TypeBuilder<AppBoot>& type) {
   type.Base<Component>()
       .Field<&AppBoot::instance>("instance", Scripted | ReadOnly)
+      .Field<&AppBoot::audioMusic>("audioMusic", Stored)
+      .Field<&AppBoot::audioEffect>("audioEffect", Stored)
       .Field<&AppBoot::RootUI>("RootUI", Stored | Scripted)
       .Field<&AppBoot::yarlLoader>("yarlLoader", Stored);
 }
+
+AppBoot::AppBoot() = default;
+AppBoot::~AppBoot() = default;
 
 void AppBoot::OnStart() {
   World::Get<Device>().keepsScreenAwake = true;
@@ -20,7 +29,29 @@ void AppBoot::OnStart() {
   ObjectPoolManager::instance().OnCreate();
 }
 
+void AppBoot::Init(std::function<void()> callback, std::function<void(int)> sluaTickHandler) {
+  // First, so that no worker of the old host adds a call after the list is emptied.
+  if (slua) slua->Close();
+  {
+    const std::lock_guard lock(delayCallMutex);
+    listDelayCall.clear();
+  }
+
+  if (sound) sound->StopAll();
+  ownSound = std::make_unique<SoundMoudule>(audioMusic, audioEffect);
+  sound = ownSound.get();
+
+  ownLuaHost = std::make_unique<SLuaMoudule>(std::move(sluaTickHandler), std::move(callback));
+  slua = ownLuaHost.get();
+  slua->Listen(*this);
+}
+
+void AppBoot::OnDestroy() {
+  if (tcpClient) tcpClient->Close();
+}
+
 void AppBoot::OnFrame() {
+  if (slua) slua->Update();
   LoadTools::Update();
   ObjectPoolManager::instance().OnUpdate();
   RunDueCalls();

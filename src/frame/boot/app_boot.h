@@ -11,11 +11,23 @@
 
 namespace velkor {
 
+class AudioSource;
+class GameTcpClient;
+class SLuaMoudule;
+class SoundMoudule;
+
 /// The app root: the component of the first scene that takes the client from the logo to the Lua
 /// chunk "main", and then drives the shared services once a frame.
 class AppBoot : public Component {
  public:
   static void Describe(TypeBuilder<AppBoot>& type);
+
+  AppBoot();
+  ~AppBoot() override;
+
+  /// Replaces the Lua host and the sound player, and drops the delayed calls. On later frames the
+  /// host reports its progress, 0 to 100, to `sluaTickHandler`, and then `callback` runs.
+  void Init(std::function<void()> callback, std::function<void(int)> sluaTickHandler);
 
   /// Runs `action` once `time` seconds of engine time have passed. Of the calls that are due in one
   /// frame, the newest runs first.
@@ -34,6 +46,14 @@ class AppBoot : public Component {
   /// Set when the component starts.
   static inline Ref<AppBoot> instance;
 
+  /// Both are empty until `Init`.
+  Ref<SLuaMoudule> slua;
+  Ref<SoundMoudule> sound;
+  /// The game-server connection; null until a script opens one.
+  std::unique_ptr<GameTcpClient> tcpClient;
+
+  Ref<AudioSource> audioMusic;
+  Ref<AudioSource> audioEffect;
   /// Carries the interface canvas. The resource-update screen goes under its first child.
   Ref<RectTransform> RootUI;
   Ref<YarlLoader> yarlLoader;
@@ -41,12 +61,15 @@ class AppBoot : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
   void RunDueCalls();
   void Append(DelayCall call);
 
   std::mutex delayCallMutex;
   std::vector<DelayCall> listDelayCall;
+  std::unique_ptr<SoundMoudule> ownSound;
+  std::unique_ptr<SLuaMoudule> ownLuaHost;  ///< After the list, to which its workers add.
 };
 
 }  // namespace velkor

@@ -1,5 +1,6 @@
 #include "frame/load/load_tools.h"
 
+#include "platform/audio/audio_clip.h"
 #include "platform/core/type_builder.h"
 #include "platform/scene/device.h"
 #include "platform/scene/world.h"
@@ -38,7 +39,9 @@ void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
       .Method<&SetParent>("SetParent", Scripted)
       .Method<&ChangeLayer>("ChangeLayer", Scripted);
 
-  type.Method<&LoadTextAsset>("LoadTextAsset", Scripted).Method<&LoadTxt>("LoadTxt", Scripted);
+  type.Method<&LoadAudioClip>("LoadAudioClip", Scripted)
+      .Method<&LoadTextAsset>("LoadTextAsset", Scripted)
+      .Method<&LoadTxt>("LoadTxt", Scripted);
 
   type.Method<&LoadScene>("LoadScene", Scripted)
       .Method<&LoadAssetBundleScene>("LoadAssetBundleScene", Scripted)

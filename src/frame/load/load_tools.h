@@ -11,6 +11,8 @@
 
 namespace velkor {
 
+class AudioClip;
+
 /// The bundle manager: all content is asked for here, by module and name. Bundle names may have any
 /// letter case. Whatever is missing gives none, never an exception.
 class LoadTools {
@@ -94,6 +96,7 @@ class LoadTools {
     return Load<T>(path, name);
   }
 
+  static Ref<AudioClip> LoadAudioClip(const std::string& path, const std::string& name);
   static Ref<TextAsset> LoadTextAsset(const std::string& path, const std::string& name);
   /// Empty when the asset is missing.
   static std::string LoadTxt(const std::string& path, const std::string& name);

@@ -1,6 +1,11 @@
 #include "frame/load/load_tools.h"
+#include "platform/audio/audio_clip.h"
 
 namespace velkor {
+
+Ref<AudioClip> LoadTools::LoadAudioClip(const std::string& path, const std::string& name) {
+  return Load<AudioClip>(path, name);
+}
 
 Ref<TextAsset> LoadTools::LoadTextAsset(const std::string& path, const std::string& name) {
   return Load<TextAsset>(path, name);
