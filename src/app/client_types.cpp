@@ -3,6 +3,7 @@
 #include "frame/frame_types.h"
 #include "platform/assets/asset.h"
 #include "platform/core/type_registry.h"
+#include "platform/render/render_types.h"
 #include "platform/scene/scene_types.h"
 
 namespace velkor {
@@ -11,6 +12,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterSceneTypes(registry);
   RegisterAssetTypes(registry);
+  RegisterRenderTypes(registry);
   RegisterFrameTypes(registry);
 }
 

@@ -6,12 +6,39 @@
 #include "platform/scene/component.h"
 
 namespace velkor {
+namespace {
 
-std::string AssetSource::Origin() const { return bundle.Name() + '/' + file; }
+/// In place of a bundle's name, it stands for the assets that the program itself makes.
+constexpr std::string_view kStandard = "standard";
 
-std::string AssetSource::Bytes() const { return bundle.ReadFile(file); }
+/// Asks the class's static `Find`.
+Asset& RequireStandard(std::string name, const TypeInfo& type) {
+  for (const MethodInfo& method : type.methods) {
+    if (!method.isStatic || method.name != "Find") continue;
+    AnyValue holder;
+    const ValueView found = holder.Emplace(*method.resultType);
+    void* const arguments[] = {&name};
+    method.Invoke(nullptr, arguments, found.address);
+    if (Object* asset = found.type->As<ReferenceType>().Get(found.address)) {
+      return static_cast<Asset&>(*asset);
+    }
+  }
+  throw Error("there is no standard {} \"{}\"", type.name, name);
+}
 
-Json AssetSource::ParseJson() const { return Json::Parse(Bytes(), Origin()); }
+}  // namespace
+
+std::string AssetSource::Origin() const {
+  return bundle.Name() + '/' + file;
+}
+
+std::string AssetSource::Bytes() const {
+  return bundle.ReadFile(file);
+}
+
+Json AssetSource::ParseJson() const {
+  return Json::Parse(Bytes(), Origin());
+}
 
 JsonReader AssetSource::Reader() const {
   JsonReader reader;
@@ -28,6 +55,7 @@ Asset& AssetSource::Require(const std::string& reference, const TypeInfo& type) 
   if (colon == std::string::npos) return bundle.Require(reference, type);
 
   const std::string bundleName = reference.substr(0, colon);
+  if (bundleName == kStandard) return RequireStandard(reference.substr(colon + 1), type);
   const Ref<AssetBundle> other = World::Get<AssetStore>().FindBundle(bundleName);
   if (!other) throw Error("the bundle \"{}\" is not loaded", bundleName);
   return other->Require(reference.substr(colon + 1), type);

@@ -1,0 +1,60 @@
+#include "platform/render/drawable.h"
+
+#include "platform/core/type_builder.h"
+#include "platform/render/camera.h"
+#include "platform/render/shader.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+
+namespace velkor {
+
+void Drawable::Describe(TypeBuilder<Drawable>& type) {
+  type.Base<Component>().Field<&Drawable::sortingOrder>("sortingOrder", Stored | Scripted);
+}
+
+bool Drawable::IsSeenBy(const Camera& camera) const {
+  return camera.layers.Contains(Owner().Layer());
+}
+
+Vector3 Drawable::SortPoint() const {
+  return GetTransform().Position();
+}
+
+int Drawable::QueueOf(int) const {
+  return RenderQueue::kTransparent;
+}
+
+void Drawable::OnEnable() {
+  World::Get<Drawables>().Add(*this);
+}
+
+void Drawable::OnDisable() {
+  if (Drawables* drawables = World::Find<Drawables>()) drawables->Remove(*this);
+}
+
+void Drawables::Add(Drawable& drawable) {
+  if (gaps > running.size() / 2) CloseGaps();
+  drawable.slot = running.size();
+  running.push_back(drawable);
+}
+
+void Drawables::Remove(Drawable& drawable) {
+  if (drawable.slot >= running.size() || running[drawable.slot].Get() != &drawable) return;
+  running[drawable.slot] = nullptr;
+  ++gaps;
+}
+
+const std::vector<Ref<Drawable>>& Drawables::All() {
+  if (gaps > 0) CloseGaps();
+  return running;
+}
+
+void Drawables::CloseGaps() {
+  std::erase_if(running, [](Ref<Drawable> drawable) { return !drawable; });
+  for (size_t slot = 0; slot < running.size(); ++slot) {
+    running[slot]->slot = slot;
+  }
+  gaps = 0;
+}
+
+}  // namespace velkor

@@ -1,0 +1,6 @@
+//! name Additive
+//! blend add
+
+#ifdef FRAGMENT
+vec4 Fragment() { return Tinted(); }
+#endif

@@ -1,0 +1,7 @@
+//! name Copy
+//! blend off
+//! depth off
+
+#ifdef FRAGMENT
+vec4 Fragment() { return Tinted(); }
+#endif

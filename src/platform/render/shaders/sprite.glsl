@@ -1,0 +1,5 @@
+//! name Sprite
+
+#ifdef FRAGMENT
+vec4 Fragment() { return Tinted(); }
+#endif

@@ -1,0 +1,40 @@
+#include "platform/render/sprite_renderer.h"
+
+#include "platform/core/type_builder.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/transform.h"
+
+namespace velkor {
+
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
+  type.Base<Renderer>()
+      .Field<&SpriteRenderer::sprite>("sprite", Stored | Scripted)
+      .Field<&SpriteRenderer::color>("color", Stored | Scripted)
+      .Field<&SpriteRenderer::flipX>("flipX", Stored | Scripted)
+      .Field<&SpriteRenderer::flipY>("flipY", Stored | Scripted);
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+  const Rect rect = sprite ? Flipped(sprite->LocalRect()) : Rect();
+  Bounds local{Vector3(rect.Min()), Vector3(rect.Min())};
+  local.Encapsulate(Vector3(rect.Max()));
+  return TransformBounds(local, GetTransform().LocalToWorld());
+}
+
+void SpriteRenderer::DrawWith(DrawList& list, const Material& material) {
+  const Sprite* shown = sprite.Get();
+  if (!shown || !shown->texture || color.a <= 0) return;
+  // Sprites are too cheap to test against the view, unless one would cost a draw call.
+  const Paint paint{&material, shown->texture.Get()};
+  if (!list.Continues(paint) && !list.GetView().MaySee(WorldBounds())) return;
+  list.AddRect(paint, Flipped(shown->LocalRect()), shown->Uv(), Color32::From(color),
+               GetTransform().LocalToWorld());
+}
+
+Rect SpriteRenderer::Flipped(const Rect& rect) const {
+  const Vector2 sign{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+  return Rect::FromCorners(Scale(rect.Min(), sign), Scale(rect.Max(), sign));
+}
+
+}  // namespace velkor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+
+namespace velkor {
+
+/// Draws a sprite in its object's x-y plane, seen from both sides.
+class SpriteRenderer : public Renderer {
+ public:
+  static void Describe(TypeBuilder<SpriteRenderer>& type);
+
+  SpriteRenderer() : Renderer(ShaderName::kSprite) {}
+
+  Bounds WorldBounds() const override;
+
+  Ref<Sprite> sprite;
+  Color color;
+  bool flipX = false;  ///< About the pivot.
+  bool flipY = false;
+
+ private:
+  void DrawWith(DrawList& list, const Material& material) override;
+  Rect Flipped(const Rect& rect) const;
+};
+
+}  // namespace velkor
