@@ -2,6 +2,7 @@
 
 #include "frame/frame_types.h"
 #include "platform/assets/asset.h"
+#include "platform/canvas/canvas_types.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/render_types.h"
 #include "platform/scene/scene_types.h"
@@ -13,6 +14,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
   RegisterAssetTypes(registry);
   RegisterRenderTypes(registry);
+  RegisterCanvasTypes(registry);
   RegisterFrameTypes(registry);
 }
 

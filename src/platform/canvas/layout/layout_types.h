@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velkor {
+
+class TypeRegistry;
+
+void RegisterLayoutTypes(TypeRegistry& registry);
+
+}  // namespace velkor
