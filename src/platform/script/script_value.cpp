@@ -34,6 +34,25 @@ ScriptValue ScriptValue::operator[](const std::string& key) const {
   return entry;
 }
 
+std::vector<std::pair<std::string, std::string>> ScriptValue::PairsAsText() const {
+  if (!IsTable()) throw Error("expected a table");
+  std::vector<std::pair<std::string, std::string>> pairs;
+  held->Open()->Protected([&](lua_State* lua) {
+    const auto textAt = [lua](int index) {
+      size_t size = 0;
+      const char* bytes = luaL_tolstring(lua, index, &size);
+      std::string text(bytes, size);
+      lua_pop(lua, 1);
+      return text;
+    };
+    Binding::Push(lua, *this);
+    for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
+      pairs.emplace_back(textAt(-2), textAt(-1));
+    }
+  });
+  return pairs;
+}
+
 void ScriptValue::Invoke(std::span<const ValueView> arguments, ValueView result) const {
   if (!held) throw Error("attempt to call a nil value");
   if (!*this) return;

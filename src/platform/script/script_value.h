@@ -20,6 +20,9 @@ class ScriptValue {
   /// A table's entry. Nil has no entries; a value that Lua cannot index throws.
   ScriptValue operator[](const std::string& key) const;
 
+  /// A table's keys and values, as `tostring` gives them, in Lua's order. Throws for anything else.
+  std::vector<std::pair<std::string, std::string>> PairsAsText() const;
+
   /// Calls the function. A Lua error, or a value that is no function, throws; once the state has
   /// closed it does nothing.
   template <class Result = void, class... Args>
