@@ -1,6 +1,8 @@
 #include "app/client_types.h"
 
 #include "frame/frame_types.h"
+#include "frame/lua_tools/lua_tools.h"
+#include "net/net_types.h"
 #include "platform/assets/asset.h"
 #include "platform/canvas/canvas_types.h"
 #include "platform/core/type_registry.h"
@@ -15,7 +17,9 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterAssetTypes(registry);
   RegisterRenderTypes(registry);
   RegisterCanvasTypes(registry);
+  RegisterNetTypes(registry);
   RegisterFrameTypes(registry);
+  RegisterLuaToolsTypes(registry);
 }
 
 }  // namespace velkor

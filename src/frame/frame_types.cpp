@@ -7,6 +7,8 @@
 #include "frame/load/load_tools.h"
 #include "frame/load/yarl_loader.h"
 #include "frame/lua/lua_components.h"
+#include "frame/sdk/clipboard_manager.h"
+#include "frame/sdk/sdk_tool.h"
 #include "frame/utils/audio_listener_change.h"
 #include "frame/utils/lifetime_components.h"
 #include "frame/utils/localization.h"
@@ -18,6 +20,7 @@ void RegisterFrameTypes(TypeRegistry& registry) {
   registry.Add<AppBoot, GameConfig>();
   registry.Add<LoadTools, LoadComponent, YarlLoader, AssetsAsyncLoader>();
   registry.Add<LuaUIComponent, LuaSpaceComponent>();
+  registry.Add<SdkTool, ClipboardManager>();
   registry.Add<Localization, AudioListenerChange, EmptyComponent, DontDestroyComponent,
                DelayDestroyComponent, DestroyCallbackComponent>();
 }
