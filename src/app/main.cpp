@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "app/client.h"
+#include "platform/core/file.h"
 #include "platform/core/log.h"
+#include "platform/io/http_transfer.h"
 
 namespace velkor {
 namespace {
@@ -48,10 +50,14 @@ int main(int argc, char** argv) {
   program.add_option("--height", options.height, "The window's height")->check(windowSide);
   program.add_option("--data", options.dataFolder, "Where settings and updated bundles are kept");
   program.add_option("--content", options.contentFolder, "The game, as velkor-pack wrote it");
+  std::string authorityFile;
+  program.add_option("--trust", authorityFile, "A certificate authority (PEM) to trust as well")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(program, argc, argv);
 
   const LogHook console(Log::Print);
   try {
+    if (!authorityFile.empty()) HttpTransfer::TrustAuthority(ReadFile(authorityFile).value_or(""));
     Play(options);
     return EXIT_SUCCESS;
   } catch (const std::exception& problem) {
