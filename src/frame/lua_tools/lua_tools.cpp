@@ -5,8 +5,12 @@
 
 namespace velkor {
 
-void LuaTools::Describe(TypeBuilder<LuaTools>& type) { DescribeNetwork(type); }
+void LuaTools::Describe(TypeBuilder<LuaTools>& type) {
+  DescribeNetwork(type);
+}
 
-void RegisterLuaToolsTypes(TypeRegistry& registry) { registry.Add<LuaTools>(); }
+void RegisterLuaToolsTypes(TypeRegistry& registry) {
+  registry.Add<LuaTools>();
+}
 
 }  // namespace velkor

@@ -34,9 +34,13 @@ void LuaTools::PvpConnectSocket(const std::string& host, int port) {
   SocketHelper::instance->ConnectSocket(host, port);
 }
 
-void LuaTools::PvpSendMessage(const std::string& msg) { SocketHelper::instance->SendMsg(msg); }
+void LuaTools::PvpSendMessage(const std::string& msg) {
+  SocketHelper::instance->SendMsg(msg);
+}
 
-void LuaTools::PvpCloseSocket() { SocketHelper::instance->OutGame(); }
+void LuaTools::PvpCloseSocket() {
+  SocketHelper::instance->OutGame();
+}
 
 void LuaTools::HttpServer(const std::string& path, const std::string& data, int timeout,
                           HttpCallback callback) {

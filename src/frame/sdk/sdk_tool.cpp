@@ -24,7 +24,9 @@ struct BridgeState {
   std::string deviceToken;
 };
 
-BridgeState& State() { return World::Get<BridgeState>(); }
+BridgeState& State() {
+  return World::Get<BridgeState>();
+}
 
 SdkBase& Sdk() {
   if (!State().sdk) throw Error("the SdkTool component has not started");
@@ -95,19 +97,33 @@ void SdkTool::Buy(const std::string& orderInfo, TextAction buy, TextAction buyFa
   Sdk().Buy(orderInfo);
 }
 
-void SdkTool::LogInfo(const std::string& info) { Sdk().LogInfo(info); }
+void SdkTool::LogInfo(const std::string& info) {
+  Sdk().LogInfo(info);
+}
 
-void SdkTool::Rating() { Sdk().Rating(); }
+void SdkTool::Rating() {
+  Sdk().Rating();
+}
 
-void SdkTool::CustomerService() { Sdk().CustomerService(); }
+void SdkTool::CustomerService() {
+  Sdk().CustomerService();
+}
 
-std::optional<std::string> SdkTool::GetUserInfo() { return State().accountInfo; }
+std::optional<std::string> SdkTool::GetUserInfo() {
+  return State().accountInfo;
+}
 
-std::string SdkTool::GetDeviceToken() { return State().deviceToken; }
+std::string SdkTool::GetDeviceToken() {
+  return State().deviceToken;
+}
 
-bool SdkTool::IsActive() { return State().isActive; }
+bool SdkTool::IsActive() {
+  return State().isActive;
+}
 
-void SdkTool::SetActive(bool active) { State().isActive = active; }
+void SdkTool::SetActive(bool active) {
+  State().isActive = active;
+}
 
 void SdkTool::OnStart() {
   Owner().KeepAcrossScenes();
@@ -130,7 +146,9 @@ void SdkTool::OnFrame() {
   }
 }
 
-void SdkTool::OnInitSuccess(const std::string&) { RunOnce(State().initCallback); }
+void SdkTool::OnInitSuccess(const std::string&) {
+  RunOnce(State().initCallback);
+}
 
 // Login and payment answers hold tokens and receipts, so their texts stay out of the log.
 
@@ -146,7 +164,9 @@ void SdkTool::OnLoginFail(const std::string&) {
   RunOnce(State().loginFailCallback);
 }
 
-void SdkTool::OnLogout(const std::string&) { RunOnce(State().logoutCallback); }
+void SdkTool::OnLogout(const std::string&) {
+  RunOnce(State().logoutCallback);
+}
 
 void SdkTool::OnPaySuccess(const std::string& text) {
   Log::Info("** OnBuy:");
@@ -158,8 +178,12 @@ void SdkTool::OnPayFail(const std::string& text) {
   RunOnce(State().buyFailCallback, text);
 }
 
-void SdkTool::OnSetDeviceToken(const std::string& text) { State().deviceToken = text; }
+void SdkTool::OnSetDeviceToken(const std::string& text) {
+  State().deviceToken = text;
+}
 
-void SdkTool::OnQuit(const std::string&) { World::Current().RequestQuit(); }
+void SdkTool::OnQuit(const std::string&) {
+  World::Current().RequestQuit();
+}
 
 }  // namespace velkor

@@ -41,7 +41,9 @@ void DesktopActivity::CallHelper(std::string_view helper, std::string_view metho
   }
 }
 
-void DesktopActivity::ShowToast(const std::string& text) { Log::Info("Toast: {}", text); }
+void DesktopActivity::ShowToast(const std::string& text) {
+  Log::Info("Toast: {}", text);
+}
 
 std::vector<Activity::Message> DesktopActivity::TakeMessages() {
   std::vector<Message> due;
