@@ -11,6 +11,8 @@
 namespace velkor {
 namespace {
 
+constexpr size_t kMaxPile = 256;
+
 std::map<FightEffectActionType, ActionKind> BuildCodeTable() {
   std::map<FightEffectActionType, ActionKind> table;
   for (auto family :
@@ -79,6 +81,10 @@ std::vector<FightRole*> FightEffectAction::SearchTargets() const {
 void FightEffectAction::KeepFirst(std::vector<FightRole*>& roles, int cap) {
   if (cap < 0) throw BadEffectData("cannot keep {} targets", cap);
   if (cap < std::ssize(roles)) roles.resize(cap);
+}
+
+void FightEffectAction::RequireRoom(size_t count, const char* what) {
+  if (count >= kMaxPile) throw BadEffectData("there are {} {} already", count, what);
 }
 
 }  // namespace velkor

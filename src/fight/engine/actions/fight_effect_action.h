@@ -65,6 +65,10 @@ class FightEffectAction {
   /// Cuts `roles` down to the first `cap`. A negative cap throws `BadEffectData`.
   static void KeepFirst(std::vector<FightRole*>& roles, int cap);
 
+  /// Skills, effects and auras pile up with no limit in the rules, so data that doubles them would
+  /// bring a fight to a halt. Throws `BadEffectData` when `count` of them are too many already.
+  static void RequireRoom(size_t count, const char* what);
+
   const FightEffectActionInfo& info;
   FightEffect& effect;
 };

@@ -35,6 +35,7 @@ struct FightEffectActionSkillAdd : FightEffectAction {
     const std::string& skillId = GetKey(0);
     const int level = GetValue(0);
     for (FightRole* target : Targets()) {
+      RequireRoom(target->SkillCount(), "skills");
       target->SkillAdd(skillId, level == 0 ? effect.level : level);
     }
     return true;
@@ -61,7 +62,9 @@ struct FightEffectActionSkillAddEffect : FightEffectAction {
 
   bool Execute() override {
     FightSkill* skill = Role().GetSkill(GetKey(0));
-    return skill && skill->fightEffectBox.AddEffect(GetKey(1), effect.box, effect.level);
+    if (!skill) return false;
+    RequireRoom(skill->fightEffectBox.EffectCount(), "effects");
+    return skill->fightEffectBox.AddEffect(GetKey(1), effect.box, effect.level);
   }
 };
 

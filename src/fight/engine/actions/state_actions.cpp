@@ -64,6 +64,7 @@ struct FightEffectActionAuraAdd : FightEffectAction {
       return false;
     }
     for (FightRole* target : Targets()) {
+      RequireRoom(target->AuraCount(), "auras");
       target->AuraAdd(
           Role().Composite().Make<FightAura>(Role(), *target, row, effect.level, Role().Time()));
     }

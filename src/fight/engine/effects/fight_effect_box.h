@@ -35,6 +35,7 @@ class FightEffectBox {
 
   FightEffect* MainEffect() const { return listEffect.empty() ? nullptr : listEffect[0].get(); }
   FightEffect* GetEffect(TriggerType type) const;
+  size_t EffectCount() const { return listEffect.size(); }
   bool NeedUpdating() const { return MainEffect() && MainEffect()->NeedUpdating(); }
   bool IsChannelling() const { return MainEffect() && MainEffect()->isChannelling; }
   std::vector<std::string> GetEffectTargetIds() const;

@@ -109,6 +109,7 @@ class FightRole : public FightRoleAttributeBase {
   /// Does nothing for an unknown skill or one that this kind of role cannot have.
   void SkillAdd(const std::string& skillId, int level);
   FightSkill* GetSkill(std::string_view skillId) const;
+  size_t SkillCount() const { return listSkills.size(); }
 
   /// Casts that skill, learning it at `level` first if need be, whatever its type.
   void CastSkill(const std::string& skillId, int level);
@@ -154,6 +155,7 @@ class FightRole : public FightRoleAttributeBase {
   void AuraAdd(FightAura& aura);
   void AuraRemove(std::string_view auraId);
   void AuraRemove(FightAura& aura);
+  size_t AuraCount() const { return listAuraMine.Count(); }
 
   /// Comes into or leaves the area of anybody's aura.
   void AuraEnter(FightAura& aura);

@@ -1,0 +1,17 @@
+#include "fight/engine/host/fight_tables.h"
+
+#include "fight/engine/data/static_data.h"
+#include "frame/load/load_tools.h"
+#include "platform/assets/asset.h"
+
+namespace velkor {
+
+void LoadFightTables() {
+  StaticData::Init([](const std::string& name) -> std::optional<std::string> {
+    const Ref<TextAsset> table = LoadTools::LoadTextAsset("Fight3D", name);
+    if (!table) return std::nullopt;
+    return table->text;
+  });
+}
+
+}  // namespace velkor
