@@ -1,5 +1,6 @@
 #include "app/client_types.h"
 
+#include "fight/engine/host/fight_host_types.h"
 #include "frame/frame_types.h"
 #include "frame/lua_tools/lua_tools.h"
 #include "net/net_types.h"
@@ -20,6 +21,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterNetTypes(registry);
   RegisterFrameTypes(registry);
   RegisterLuaToolsTypes(registry);
+  RegisterFightHostTypes(registry);
 }
 
 }  // namespace velkor

@@ -18,7 +18,9 @@ void FightReportInfoSystem::FightStart(FightCompositeBehaviour& fightComposite,
   host->reciveEvent.Subscribe(*this, &FightReportInfoSystem::ReciveHandler);
 }
 
-void FightReportInfoSystem::Save() const { WriteFile(FilePath(), recording.ToString()); }
+void FightReportInfoSystem::Save() const {
+  WriteFile(FilePath(), recording.ToString());
+}
 
 void FightReportInfoSystem::ReciveHandler(const std::shared_ptr<FightReport>& report) {
   recording.reports.push_back(report);
