@@ -3,6 +3,7 @@
 #include "platform/canvas/canvas_batches.h"
 #include "platform/canvas/canvas_scaler.h"
 #include "platform/canvas/canvas_updater.h"
+#include "platform/canvas/pointer/pointer_router.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/running.h"
@@ -66,6 +67,7 @@ void Canvas::Draw(DrawList& list, int /*pass*/) {
 void Canvas::OnEnable() {
   Drawable::OnEnable();
   World::Get<CanvasUpdater>();  // It fits the canvas from now on.
+  World::Get<PointerRouter>();  // It brings the canvas its pointer events.
   Running<Canvas>::Add(*this);
   Fit();
 }

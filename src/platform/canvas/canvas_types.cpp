@@ -3,6 +3,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas_scaler.h"
+#include "platform/canvas/controls/control.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/layout/layout_types.h"
 #include "platform/canvas/mask.h"
@@ -162,6 +163,7 @@ void RegisterCanvasTypes(TypeRegistry& registry) {
   registry.Add<VertexHelper, Graphic, Shadow, Outline, ImageType, FillMethod, Image, RawImage>();
   registry.Add<FontStyle, Font, Text>();
   RegisterLayoutTypes(registry);
+  RegisterControlTypes(registry);
 }
 
 }  // namespace velkor
