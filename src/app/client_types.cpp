@@ -8,6 +8,9 @@
 #include "platform/canvas/canvas_types.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/render_types.h"
+#include "platform/gesture/gestures.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene_types.h"
 
 namespace velkor {
@@ -16,6 +19,9 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterSceneTypes(registry);
   RegisterAssetTypes(registry);
+  RegisterPhysicsTypes(registry);
+  RegisterGestureTypes(registry);
+  RegisterInputTypes(registry);
   RegisterRenderTypes(registry);
   RegisterCanvasTypes(registry);
   RegisterNetTypes(registry);
