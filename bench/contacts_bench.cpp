@@ -12,9 +12,13 @@ namespace {
 constexpr float kAreaPerTrigger = 4;
 constexpr float kOrbitRadius = 1;
 
-Vector2 Heading(float radians) { return {std::cos(radians), std::sin(radians)}; }
+Vector2 Heading(float radians) {
+  return {std::cos(radians), std::sin(radians)};
+}
 
-Vector3 RandomPoint(float side) { return {Random::Range(0.0f, side), Random::Range(0.0f, side), 0}; }
+Vector3 RandomPoint(float side) {
+  return {Random::Range(0.0f, side), Random::Range(0.0f, side), 0};
+}
 
 /// One fixed step in which every trigger moves, each round its own home.
 void Contacts(benchmark::State& state) {

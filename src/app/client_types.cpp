@@ -7,10 +7,10 @@
 #include "platform/assets/asset.h"
 #include "platform/canvas/canvas_types.h"
 #include "platform/core/type_registry.h"
-#include "platform/render/render_types.h"
 #include "platform/gesture/gestures.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/render_types.h"
 #include "platform/scene/scene_types.h"
 
 namespace velkor {

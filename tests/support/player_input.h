@@ -37,7 +37,9 @@ inline void TurnWheel(Vector2 at, float notches) {
   Post(Input::WheelEvent{notches});
 }
 
-inline void Type(const std::string& text) { Post(Input::TextEvent{text}); }
+inline void Type(const std::string& text) {
+  Post(Input::TextEvent{text});
+}
 inline void PressKey(Key key) {
   Post(Input::KeyEvent{key, true});
   Post(Input::KeyEvent{key, false});

@@ -16,6 +16,10 @@ constexpr const char* kVocabulary =
 #include "scenario.lua.inc"
     ;
 
+constexpr const char* kPlayerVocabulary =
+#include "player.lua.inc"
+    ;
+
 }  // namespace
 
 void ScenarioRunner::Describe(TypeBuilder<ScenarioRunner>& type) {
@@ -43,6 +47,7 @@ void ScenarioRunner::Play(Client& client, LuaState& lua) {
 
   const ScriptValue script = lua.Compile(*source, options.file);
   const auto resume = lua.Compile(kVocabulary, "scenario.lua").Call<ScriptValue>(*this, script);
+  lua.Compile(kPlayerVocabulary, "player.lua").Call(hands);
   while (resume.Call<bool>() && !log.HasSurprise()) {
     client.world.Step(kFrameSeconds);
   }

@@ -7,6 +7,7 @@
 #include "platform/core/file.h"
 #include "platform/core/object.h"
 #include "tools/scenario/log_watch.h"
+#include "tools/scenario/player_hands.h"
 
 namespace velkor {
 
@@ -41,6 +42,7 @@ class ScenarioRunner : public Object {
   ScenarioOptions options;
   TemporaryFolder dataFolder;
   LogWatch log;
+  PlayerHands hands;
 };
 
 }  // namespace velkor

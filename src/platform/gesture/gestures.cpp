@@ -18,7 +18,9 @@ constexpr float kPinchPerNotch = 40;
 }  // namespace
 
 // The canvas has to be the older service, so that it has had its turn at each touch.
-Gestures::Gestures() { World::Get<PointerRouter>(); }
+Gestures::Gestures() {
+  World::Get<PointerRouter>();
+}
 
 void Gestures::AddCamera(Camera& camera) {
   RemoveCamera(camera);
@@ -49,16 +51,19 @@ Ref<SceneObject> Gestures::Pick(Vector2 screenPoint) const {
 void Gestures::OnPhase(Phase phase) {
   if (phase != Phase::Input) return;
   if (!enabled) {
-    while (!fingers.empty()) Drop(fingers.begin()->first);
+    while (!fingers.empty())
+      Drop(fingers.begin()->first);
     return;
   }
-  for (const Touch& touch : Input::Touches()) Follow(touch);
+  for (const Touch& touch : Input::Touches())
+    Follow(touch);
   Pinch();
   TurnWheel();
 }
 
 void Gestures::Follow(const Touch& touch) {
-  if (touch.phase == TouchPhase::Began && !World::Get<PointerRouter>().BeganOnCanvas(touch.finger)) {
+  if (touch.phase == TouchPhase::Began &&
+      !World::Get<PointerRouter>().BeganOnCanvas(touch.finger)) {
     fingers[touch.finger] = {{touch.finger, {}, {}, 0, Pick(touch.position)}, touch.position};
   }
   if (!fingers.contains(touch.finger)) return;
@@ -144,6 +149,8 @@ void Gestures::Describe(TypeBuilder<Gestures>& type) {
       .Method<&Gestures::Pick>("Pick", Scripted);
 }
 
-void RegisterGestureTypes(TypeRegistry& registry) { registry.Add<Gesture, Gestures>(); }
+void RegisterGestureTypes(TypeRegistry& registry) {
+  registry.Add<Gesture, Gestures>();
+}
 
 }  // namespace velkor

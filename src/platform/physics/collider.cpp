@@ -11,6 +11,8 @@ struct TurnCounter {
 
 }  // namespace
 
-void Collider::OnEnable() { turn = ++World::Get<TurnCounter>().last; }
+void Collider::OnEnable() {
+  turn = ++World::Get<TurnCounter>().last;
+}
 
 }  // namespace velkor

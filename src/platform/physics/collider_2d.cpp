@@ -7,7 +7,8 @@
 namespace velkor {
 
 void Body2D::Regroup() {
-  for (const auto collider : GetComponentsInChildren<Collider2D>()) collider->FindBody();
+  for (const auto collider : GetComponentsInChildren<Collider2D>())
+    collider->FindBody();
 }
 
 Bounds Collider2D::WorldBounds() const {
@@ -28,7 +29,8 @@ Vector2 Collider2D::ToWorld(Vector2 local) const {
 }
 
 Shape2D Collider2D::OutlineInWorld(std::vector<Vector2> corners) const {
-  for (Vector2& corner : corners) corner = ToWorld(corner);
+  for (Vector2& corner : corners)
+    corner = ToWorld(corner);
   return Shape2D::Outline(std::move(corners));
 }
 
@@ -39,7 +41,9 @@ void Collider2D::OnEnable() {
   World::Get<Space2D>().Add(*this);
 }
 
-void Collider2D::OnDisable() { World::Get<Space2D>().Remove(*this); }
+void Collider2D::OnDisable() {
+  World::Get<Space2D>().Remove(*this);
+}
 
 void Collider2D::OnMoved() {
   if (IsRunning()) World::Get<Space2D>().MarkStale(*this);
@@ -56,7 +60,9 @@ void Collider2D::Introduce(ContactListener& listener, ContactChange change) {
   }
 }
 
-Ref<SceneObject> Collider2D::BodyRoot() const { return body ? &body->Owner() : nullptr; }
+Ref<SceneObject> Collider2D::BodyRoot() const {
+  return body ? &body->Owner() : nullptr;
+}
 
 void Collider2D::FindBody() {
   for (SceneObject* object = &Owner(); object; object = object->Parent()) {

@@ -8,8 +8,8 @@
 namespace velkor {
 
 /// Joins the 2-D colliders on and below its object into one thing that moves: they ignore each
-/// other, and this object hears of all their contacts. Of two colliders that are to make contact, at
-/// least one needs a body.
+/// other, and this object hears of all their contacts. Of two colliders that are to make contact,
+/// at least one needs a body.
 class Body2D final : public Component {
  public:
   static void Describe(TypeBuilder<Body2D>& type);

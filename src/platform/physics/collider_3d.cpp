@@ -21,8 +21,8 @@ std::optional<float> DistanceToTriangle(const Ray& ray, Vector3 a, Vector3 b, Ve
   const float towardsB = Dot(c - a, sweep) / facing;
   const float towardsC = -Dot(b - a, sweep) / facing;
   const float distance = Dot(ray.origin - a, normal) / facing;
-  const bool isInside =
-      towardsB >= -kSeamMargin && towardsC >= -kSeamMargin && towardsB + towardsC <= 1 + kSeamMargin;
+  const bool isInside = towardsB >= -kSeamMargin && towardsC >= -kSeamMargin &&
+                        towardsB + towardsC <= 1 + kSeamMargin;
   return isInside && distance >= 0 ? std::optional(distance) : std::nullopt;
 }
 
@@ -51,7 +51,9 @@ void Collider3D::OnEnable() {
   World::Get<Space3D>().colliders.push_back(this);
 }
 
-void Collider3D::OnDisable() { std::erase(World::Get<Space3D>().colliders, this); }
+void Collider3D::OnDisable() {
+  std::erase(World::Get<Space3D>().colliders, this);
+}
 
 void Collider3D::Introduce(ContactListener& listener, ContactChange change) {
   switch (change) {
@@ -74,7 +76,9 @@ std::optional<float> BoxCollider::LocalDistance(const Ray&, float toBounds) cons
   return toBounds >= 0 ? std::optional(toBounds) : std::nullopt;
 }
 
-Bounds MeshCollider::LocalBounds() const { return mesh ? mesh->LocalBounds() : Bounds(); }
+Bounds MeshCollider::LocalBounds() const {
+  return mesh ? mesh->LocalBounds() : Bounds();
+}
 
 std::optional<float> MeshCollider::LocalDistance(const Ray& ray, float) const {
   std::optional<float> nearest;

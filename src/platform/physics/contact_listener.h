@@ -7,7 +7,8 @@ class Collider3D;
 
 /// Implemented by a component to hear of the contacts of the colliders on its object and, if that
 /// has a `Body2D`, below it. The hooks run after the fixed step, once for each pair of colliders,
-/// also while the component is disabled. A contact ends with an exit unless a collider is destroyed.
+/// also while the component is disabled. A contact ends with an exit unless a collider is
+/// destroyed.
 class ContactListener {
  public:
   virtual void OnContactEnter(Collider2D& /*other*/) {}

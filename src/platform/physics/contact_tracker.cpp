@@ -22,7 +22,8 @@ void ContactTracker::FinishStep() {
 
   auto match = current.begin();
   for (const Contact& old : previous) {
-    while (match != current.end() && *match < old) ++match;
+    while (match != current.end() && *match < old)
+      ++match;
     if (match != current.end() && match->turns == old.turns) {
       match->wasAnnounced = old.wasAnnounced;
     } else if (old.wasAnnounced && old.first && old.second) {

@@ -31,7 +31,8 @@ bool OrientedBox::Overlaps(const OrientedBox& other) const {
 
 float OrientedBox::Reach(Vector3 axis) const {
   float reach = 0;
-  for (const Vector3 halfEdge : halfEdges) reach += std::abs(Dot(halfEdge, axis));
+  for (const Vector3 halfEdge : halfEdges)
+    reach += std::abs(Dot(halfEdge, axis));
   return reach;
 }
 

@@ -54,7 +54,8 @@ std::vector<Hit3D> Physics::CastRay(const Ray& ray, float reach, LayerMask mask)
   for (Collider3D* collider : World::Get<Space3D>().colliders) {
     if (!mask.Contains(collider->Owner().Layer())) continue;
     const std::optional<float> distance = collider->DistanceAlong(unit);
-    if (distance && *distance <= reach) hits.push_back({collider, unit.PointAt(*distance), *distance});
+    if (distance && *distance <= reach)
+      hits.push_back({collider, unit.PointAt(*distance), *distance});
   }
   std::ranges::stable_sort(hits, {}, &Hit3D::distance);
   return hits;
@@ -62,8 +63,10 @@ std::vector<Hit3D> Physics::CastRay(const Ray& ray, float reach, LayerMask mask)
 
 Ref<Collider> Physics::Pick(const Ray& ray, LayerMask mask) {
   Picker picker{ray, mask};
-  for (Collider* collider : World::Get<Space2D>().Colliders()) picker.Offer(*collider);
-  for (Collider* collider : World::Get<Space3D>().colliders) picker.Offer(*collider);
+  for (Collider* collider : World::Get<Space2D>().Colliders())
+    picker.Offer(*collider);
+  for (Collider* collider : World::Get<Space3D>().colliders)
+    picker.Offer(*collider);
   return picker.best;
 }
 

@@ -16,7 +16,8 @@ auto OverlapCircle(Vector2 center, float radius, Mask mask) {
 }
 
 auto CastRay2D(Vector2 origin, Vector2 direction, std::optional<float> reach, Mask mask) {
-  return Physics::CastRay2D(origin, direction, reach.value_or(kInfinity), mask.value_or(LayerMask()));
+  return Physics::CastRay2D(origin, direction, reach.value_or(kInfinity),
+                            mask.value_or(LayerMask()));
 }
 
 auto CastLine2D(Vector2 from, Vector2 to, Mask mask) {
@@ -43,7 +44,9 @@ void Collider::Describe(TypeBuilder<Collider>& type) {
       .Property<&Collider::WorldBounds>("bounds", Scripted);
 }
 
-void Body2D::Describe(TypeBuilder<Body2D>& type) { type.Base<Component>(); }
+void Body2D::Describe(TypeBuilder<Body2D>& type) {
+  type.Base<Component>();
+}
 
 void Collider2D::Describe(TypeBuilder<Collider2D>& type) {
   using T = Collider2D;
@@ -65,7 +68,9 @@ void PolygonCollider::Describe(TypeBuilder<PolygonCollider>& type) {
   type.Base<Collider2D>().Property<&T::Points, &T::SetPoints>("points", Stored | Scripted);
 }
 
-void Collider3D::Describe(TypeBuilder<Collider3D>& type) { type.Base<Collider>(); }
+void Collider3D::Describe(TypeBuilder<Collider3D>& type) {
+  type.Base<Collider>();
+}
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
   type.Base<Collider3D>()
@@ -84,9 +89,13 @@ void ContactEvents::Describe(TypeBuilder<ContactEvents>& type) {
       .Field<&ContactEvents::onExit>("onExit", Scripted);
 }
 
-void Hit2D::Describe(TypeBuilder<Hit2D>& type) { DescribeHit(type); }
+void Hit2D::Describe(TypeBuilder<Hit2D>& type) {
+  DescribeHit(type);
+}
 
-void Hit3D::Describe(TypeBuilder<Hit3D>& type) { DescribeHit(type); }
+void Hit3D::Describe(TypeBuilder<Hit3D>& type) {
+  DescribeHit(type);
+}
 
 void Physics::Describe(TypeBuilder<Physics>& type) {
   type.Method<&velkor::OverlapCircle>("OverlapCircle", Scripted)

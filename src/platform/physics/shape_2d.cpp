@@ -14,9 +14,15 @@ constexpr float kRunUp = 0.01f;
 
 const b2Transform kInPlace(b2Vec2(0, 0), b2Rot(0));
 
-b2Vec2 ToBox2d(Vector2 v) { return {v.x, v.y}; }
-Vector2 Lower(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
-Vector2 Upper(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+b2Vec2 ToBox2d(Vector2 v) {
+  return {v.x, v.y};
+}
+Vector2 Lower(Vector2 a, Vector2 b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y)};
+}
+Vector2 Upper(Vector2 a, Vector2 b) {
+  return {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 bool IsInWorld(Vector2 point) {
   return std::abs(point.x) < Shape2D::kWorldLimit && std::abs(point.y) < Shape2D::kWorldLimit;

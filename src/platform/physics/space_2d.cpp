@@ -7,7 +7,9 @@
 namespace velkor {
 namespace {
 
-b2AABB BoxOf(Vector2 min, Vector2 max) { return {{min.x, min.y}, {max.x, max.y}}; }
+b2AABB BoxOf(Vector2 min, Vector2 max) {
+  return {{min.x, min.y}, {max.x, max.y}};
+}
 
 }  // namespace
 

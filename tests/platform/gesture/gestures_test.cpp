@@ -57,7 +57,8 @@ TEST_F(GesturesTest, ATapPicksThroughListedCamerasOnly) {
 
 TEST_F(GesturesTest, ADragKeepsWhatItPickedAndLosesNoMovement) {
   player::Press(kMiddle);
-  for (const float x : {5, 12, 12, 300}) player::Move(kMiddle + Vector2{x, 0});
+  for (const float x : {5, 12, 12, 300})
+    player::Move(kMiddle + Vector2{x, 0});
   player::Release(kMiddle + Vector2{300, 0});
   EXPECT_THAT(heard,
               ElementsAre("start Ship 12 0", "drag Ship 12 0", "drag Ship 288 0", "end Ship 0 0"));

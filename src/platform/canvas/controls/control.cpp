@@ -16,15 +16,21 @@ bool Control::IsInteractive() const {
 }
 
 // It may have been switched on under a pointer that had pressed or entered it already.
-void Control::OnPointerUp(const PointerEventData&) { presses = std::max(presses - 1, 0); }
-void Control::OnPointerExit(const PointerEventData&) { hovers = std::max(hovers - 1, 0); }
+void Control::OnPointerUp(const PointerEventData&) {
+  presses = std::max(presses - 1, 0);
+}
+void Control::OnPointerExit(const PointerEventData&) {
+  hovers = std::max(hovers - 1, 0);
+}
 
 void Control::OnDisable() {
   presses = hovers = 0;
   ShowState(1);
 }
 
-void Control::OnLateFrame() { ShowState(Time::UnscaledDelta() / kFadeSeconds); }
+void Control::OnLateFrame() {
+  ShowState(Time::UnscaledDelta() / kFadeSeconds);
+}
 
 Color Control::StateColor() const {
   if (!IsRunning()) return kWhite;

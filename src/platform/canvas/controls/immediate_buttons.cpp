@@ -49,9 +49,11 @@ Ref<SceneObject> ImmediateButtons::MakeButton(const std::string& label) {
 
   const Ref<SceneObject> object = SceneObject::CreateRect(label, canvas->GetTransform());
   object->AddComponent<Graphic>()->SetColor(kFace);
-  object->AddComponent<Button>()->onClick.Subscribe([this, label] { entries[label].wasClicked = true; });
+  object->AddComponent<Button>()->onClick.Subscribe(
+      [this, label] { entries[label].wasClicked = true; });
 
-  const Ref<Text> text = SceneObject::CreateRect("Label", object->GetTransform())->AddComponent<Text>();
+  const Ref<Text> text =
+      SceneObject::CreateRect("Label", object->GetTransform())->AddComponent<Text>();
   text->SetFontSize(kFontSize);
   text->SetAlignment(Alignment::MiddleCenter);
   text->SetText(label);

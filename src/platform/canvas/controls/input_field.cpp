@@ -7,11 +7,14 @@
 
 namespace velkor {
 
-std::string InputField::GetText() const { return EncodeUtf8(text); }
+std::string InputField::GetText() const {
+  return EncodeUtf8(text);
+}
 
 void InputField::SetText(const std::string& value) {
   std::u32string characters = DecodeUtf8(value);
-  if (characterLimit > 0 && std::ssize(characters) > characterLimit) characters.resize(characterLimit);
+  if (characterLimit > 0 && std::ssize(characters) > characterLimit)
+    characters.resize(characterLimit);
   if (characters != text) Replace(0, text.size(), characters);
 }
 

@@ -26,9 +26,11 @@ void InputField::OnPointerClick(const PointerEventData& data) {
   size_t clicked = text.size();
   if (textComponent) {
     const RectTransform& rect = textComponent->Owner().GetRectTransform();
-    const float x = ScreenPoints::ToLocal(rect, data.position, data.pressCamera).value_or(Vector2()).x;
+    const float x =
+        ScreenPoints::ToLocal(rect, data.position, data.pressCamera).value_or(Vector2()).x;
     const std::vector<float> cursors = Cursors(shown);
-    const auto nearest = std::ranges::min_element(cursors, {}, [x](float at) { return std::abs(at - x); });
+    const auto nearest =
+        std::ranges::min_element(cursors, {}, [x](float at) { return std::abs(at - x); });
     clicked = firstShown + (nearest - cursors.begin());
   }
 
@@ -60,15 +62,20 @@ void InputField::ShowWindow() {
 
   const std::u32string all = isPassword ? std::u32string(text.size(), kPasswordMark) : text;
   const std::vector<float> cursors = Cursors(all);
-  const auto fits = [&](size_t from, size_t to) { return cursors[to] - cursors[from] <= widthSeen; };
+  const auto fits = [&](size_t from, size_t to) {
+    return cursors[to] - cursors[from] <= widthSeen;
+  };
 
   // It scrolls no more than it takes to keep the caret in view and to leave no room unused.
   const size_t needed = isFocused ? caretIndex : 0;
   firstShown = std::min(firstShown, needed);
-  while (firstShown < needed && !fits(firstShown, needed)) ++firstShown;
-  while (firstShown > 0 && fits(firstShown - 1, all.size())) --firstShown;
+  while (firstShown < needed && !fits(firstShown, needed))
+    ++firstShown;
+  while (firstShown > 0 && fits(firstShown - 1, all.size()))
+    --firstShown;
   size_t end = needed;
-  while (end < all.size() && fits(firstShown, end + 1)) ++end;
+  while (end < all.size() && fits(firstShown, end + 1))
+    ++end;
 
   shown = all.substr(firstShown, end - firstShown);
   textComponent->SetText(EncodeUtf8(shown));
@@ -80,7 +87,8 @@ void InputField::ShowCaret() {
     return;
   }
   if (!caret) {
-    caret = SceneObject::CreateRect("Caret", textComponent->GetTransform())->AddComponent<Graphic>();
+    caret =
+        SceneObject::CreateRect("Caret", textComponent->GetTransform())->AddComponent<Graphic>();
     caret->raycastTarget = false;
   }
   caret->SetColor(textComponent->GetColor());

@@ -106,7 +106,9 @@ void ScrollView::OnLateFrame() {
   }
 }
 
-RectTransform& ScrollView::View() const { return viewport ? *viewport : Owner().GetRectTransform(); }
+RectTransform& ScrollView::View() const {
+  return viewport ? *viewport : Owner().GetRectTransform();
+}
 
 /// The anchored positions at which the content leaves no gap in the view.
 Rect ScrollView::Range() const {

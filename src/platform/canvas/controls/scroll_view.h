@@ -17,8 +17,8 @@ enum class ScrollMovement {
 };
 void Describe(TypeBuilder<ScrollMovement>& type);
 
-/// Moves `content` behind a viewport by drag, inertia and wheel. Hiding what sticks out is left to a
-/// `Mask`. A subclass that overrides a hook calls this class's version too.
+/// Moves `content` behind a viewport by drag, inertia and wheel. Hiding what sticks out is left to
+/// a `Mask`. A subclass that overrides a hook calls this class's version too.
 class ScrollView : public Component, public DragHandler, public ScrollHandler {
  public:
   static void Describe(TypeBuilder<ScrollView>& type);
@@ -32,7 +32,8 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
-  /// Moves the content by (x, -y) of the scroll delta times the sensitivity, but not past its edges.
+  /// Moves the content by (x, -y) of the scroll delta times the sensitivity, but not past its
+  /// edges.
   void OnScroll(const PointerEventData& data) override;
 
   Ref<RectTransform> content;

@@ -41,7 +41,9 @@ constexpr Route kRoutes[] = {
     RouteTo<ScrollHandler, &ScrollHandler::OnScroll>(Scroll),
 };
 
-const Route& RouteOf(PointerEventType type) { return *std::ranges::find(kRoutes, type, &Route::type); }
+const Route& RouteOf(PointerEventType type) {
+  return *std::ranges::find(kRoutes, type, &Route::type);
+}
 
 bool Takes(Component& component, const Route& route) {
   if (!component.IsRunning()) return false;
@@ -65,7 +67,8 @@ Ref<SceneObject> FindPointerHandler(Ref<SceneObject> start, PointerEventType typ
   return nullptr;
 }
 
-void SendPointerEvent(Ref<SceneObject> object, PointerEventType type, const PointerEventData& data) {
+void SendPointerEvent(Ref<SceneObject> object, PointerEventType type,
+                      const PointerEventData& data) {
   if (!object) return;
   const Route& route = RouteOf(type);
   for (const Ref<Component> component : object->GetComponents<Component>()) {

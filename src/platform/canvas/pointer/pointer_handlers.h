@@ -11,7 +11,18 @@ namespace velkor {
 
 class Camera;
 
-enum class PointerEventType { Down, Up, Click, Enter, Exit, BeginDrag, Drag, EndDrag, Drop, Scroll };
+enum class PointerEventType {
+  Down,
+  Up,
+  Click,
+  Enter,
+  Exit,
+  BeginDrag,
+  Drag,
+  EndDrag,
+  Drop,
+  Scroll
+};
 void Describe(TypeBuilder<PointerEventType>& type);
 
 /// One finger, or the mouse. Positions are screen pixels from the lower left.
@@ -22,7 +33,7 @@ struct PointerEventData {
   Vector2 position;
   Vector2 delta;  ///< Since the previous frame; in a drag's first frame, since the press.
   Vector2 pressPosition;
-  Vector2 scrollDelta;       ///< Canvas units; y is positive for a wheel turned away from the player.
+  Vector2 scrollDelta;  ///< Canvas units; y is positive for a wheel turned away from the player.
   float dragThreshold = 10;  ///< Pixels from the press at which a drag begins.
 
   Ref<SceneObject> target;   ///< What is under it now.

@@ -20,7 +20,9 @@ Ref<SceneObject> ObjectAt(Vector2 position) {
 }  // namespace
 
 // The input has to be the older service, so that it is read after it has been brought up to date.
-PointerRouter::PointerRouter() { World::Get<Input>(); }
+PointerRouter::PointerRouter() {
+  World::Get<Input>();
+}
 
 Ref<SceneObject> PointerRouter::Selected() {
   const Ref<Control> control = World::Get<PointerRouter>().selected;
@@ -40,7 +42,8 @@ bool PointerRouter::BeganOnCanvas(int finger) const {
 void PointerRouter::OnPhase(Phase phase) {
   if (phase != Phase::Input) return;
 
-  for (const Touch& touch : Input::Touches()) Follow(touch);
+  for (const Touch& touch : Input::Touches())
+    Follow(touch);
   if (Input::Touches().empty() && Input::CanHover()) MoveTo(pointers[0], Input::PointerPosition());
   TurnWheel();
 }
@@ -80,7 +83,8 @@ void PointerRouter::MoveTo(Pointer& pointer, Vector2 position) {
 void PointerRouter::Hover(Pointer& pointer, Ref<SceneObject> target) {
   pointer.data.target = target;
   std::vector<Ref<SceneObject>> now;
-  for (SceneObject* object = target.Get(); object; object = object->Parent()) now.push_back(object);
+  for (SceneObject* object = target.Get(); object; object = object->Parent())
+    now.push_back(object);
 
   const std::vector<Ref<SceneObject>> before = std::exchange(pointer.entered, now);
   const auto tellThoseMissing = [&](const auto& objects, const auto& from, PointerEventType type) {
