@@ -9,6 +9,7 @@
 #include "frame/lua/lua_components.h"
 #include "frame/sdk/clipboard_manager.h"
 #include "frame/sdk/sdk_tool.h"
+#include "frame/update/ui_game_loading.h"
 #include "frame/utils/audio_listener_change.h"
 #include "frame/utils/lifetime_components.h"
 #include "frame/utils/localization.h"
@@ -20,7 +21,7 @@ void RegisterFrameTypes(TypeRegistry& registry) {
   registry.Add<AppBoot, GameConfig>();
   registry.Add<LoadTools, LoadComponent, YarlLoader, AssetsAsyncLoader>();
   registry.Add<LuaUIComponent, LuaSpaceComponent>();
-  registry.Add<SdkTool, ClipboardManager>();
+  registry.Add<SdkTool, ClipboardManager, UIGameLoading>();
   registry.Add<Localization, AudioListenerChange, EmptyComponent, DontDestroyComponent,
                DelayDestroyComponent, DestroyCallbackComponent>();
 }

@@ -1,0 +1,93 @@
+#include "frame/update/asset_list.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <utility>
+
+#include "platform/core/error.h"
+#include "platform/core/file.h"
+#include "platform/core/text.h"
+
+namespace velkor {
+namespace {
+
+constexpr size_t kFieldCount = 5;
+constexpr size_t kDigestLength = 32;
+constexpr uint32_t kVersionModulus = 100000;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+[[noreturn]] void Fail(size_t lineIndex, std::string_view problem) {
+  throw Error("{}, line {}: {}", AssetList::kFileName, lineIndex + 1, problem);
+}
+
+std::optional<float> ParseByteCount(std::string_view text) {
+  const std::optional<float> count = ParseFloat(text);
+  return count && std::isfinite(*count) && *count >= 0 ? count : std::nullopt;
+}
+
+AssetBundleInfo ParseBundle(std::string_view line, size_t lineIndex) {
+  const std::vector<std::string> fields = Split(line, ',');
+  if (fields.size() < kFieldCount) Fail(lineIndex, "expected five fields");
+
+  const std::string& name = fields[1];
+  if (!IsPlainFileName(name) || ToLower(name) == AssetList::kFileName) {
+    Fail(lineIndex, fmt::format("{:?} is not allowed as a bundle's name", name));
+  }
+  const auto type = ParseInt(fields[0]);
+  const auto size = ParseByteCount(fields[3]);
+  const auto level = ParseInt(fields[4]);
+  if (!type || !size || !level) Fail(lineIndex, "expected numbers for type, size and level");
+  return {.type = *type, .name = name, .md5 = fields[2], .size = *size, .level = *level};
+}
+
+}  // namespace
+
+bool AssetBundleInfo::Accepts(std::string_view bytes) const {
+  const std::string tag = ToLower(md5);
+  const bool isDigest =
+      tag.size() == kDigestLength && tag.find_first_not_of("0123456789abcdef") == std::string::npos;
+  return !isDigest || tag == Md5Hex(bytes);
+}
+
+AssetList AssetList::Parse(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const std::vector<std::string> lines = Split(text, '\n');
+  const std::vector<std::string> head = Split(lines[0], ',');
+
+  const auto stamp = ParseInt64(head[0]);
+  if (!stamp || !std::in_range<uint32_t>(*stamp)) Fail(0, "expected a version stamp");
+  const auto limit = head.size() > 1 ? ParseByteCount(head[1]) : 0.0f;
+  if (!limit) Fail(0, "expected a number of bytes after the stamp");
+  return {static_cast<uint32_t>(*stamp), *limit, CreateAssetDictionary(lines)};
+}
+
+AssetList::Table AssetList::CreateAssetDictionary(const std::vector<std::string>& lines) {
+  Table table;
+  for (size_t index = 1; index < lines.size(); ++index) {
+    if (Trim(lines[index]).empty()) continue;
+    const AssetBundleInfo bundle = ParseBundle(lines[index], index);
+    if (!table.emplace(bundle.name, bundle).second) Fail(index, "this bundle is listed twice");
+  }
+  return table;
+}
+
+std::string AssetList::ToText() const {
+  std::string text = std::to_string(stamp);
+  for (const auto& [name, bundle] : bundles) {
+    text += fmt::format("\n{},{},{},{},{}", bundle.type, name, bundle.md5,
+                        FormatNumber(bundle.size), bundle.level);
+  }
+  return text;
+}
+
+std::string AssetList::Version() const {
+  return std::to_string(stamp % kVersionModulus);
+}
+
+bool AssetList::Holds(const AssetBundleInfo& bundle) const {
+  const auto found = bundles.find(bundle.name);
+  return found != bundles.end() && found->second.md5 == bundle.md5;
+}
+
+}  // namespace velkor

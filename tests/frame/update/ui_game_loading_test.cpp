@@ -1,0 +1,250 @@
+#include "frame/update/ui_game_loading.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "frame/boot/game_config.h"
+#include "frame/load/load_tools.h"
+#include "frame/sdk/sdk_tool.h"
+#include "frame/update/bundle_folder.h"
+#include "frame/utils/localization.h"
+#include "platform/assets/archive.h"
+#include "platform/assets/settings.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/controls/slider.h"
+#include "platform/canvas/text/text.h"
+#include "platform/io/http_transfer.h"
+#include "platform/scene/device.h"
+#include "sample/server/https_server.h"
+#include "tests/frame/sdk/recording_activity.h"
+#include "tests/support/frame_fixture.h"
+#include "tests/support/mailbox.h"
+
+namespace velkor {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+constexpr char kList[] = "assetslist.txt";
+
+std::string Line(const std::string& name, const std::string& bytes, int level = 0) {
+  return fmt::format("\n0,{},{},{},{}", name, Md5Hex(bytes), bytes.size(), level);
+}
+
+/// The packaged game, with stamp 100, is the manifest, the start-up bundle "lua" and a file "sea".
+class UpdateTest : public FrameTest {
+ protected:
+  UpdateTest() {
+    HttpTransfer::TrustAuthority(server.AuthorityPem());
+    GameConfig::SetData("assetIP", server.Url("/res"));
+    World::Get<Device>().streamingFolder = package.Path();
+    SceneObject::Create("Sdk")->AddComponent<SdkTool>();
+
+    Package("AssetBundles", manifest);
+    Package("lua", lua);
+    Package("sea", "old sea");
+    Package(kList, packagedList);
+  }
+
+  void Package(const std::string& name, const std::string& bytes) {
+    WriteFile(package.Path() + "/AssetBundle/" + name, bytes);
+  }
+
+  void Serve(const std::string& path, const std::string& bytes) {
+    const std::lock_guard lock(servedMutex);
+    served["/res/" + path] = bytes;
+  }
+
+  template <class Widget>
+  Ref<Widget> Add() {
+    return SceneObject::CreateRect("part", screen->GetTransform())->AddComponent<Widget>();
+  }
+
+  void Open() {
+    screen = SceneObject::CreateRect("Update")->AddComponent<UIGameLoading>();
+    for (Ref<Text>* label : {&screen->txtVersion, &screen->txtRes, &screen->txtSize,
+                             &screen->txtSize2, &screen->txtSpeed, &screen->txtContent}) {
+      *label = Add<Text>();
+    }
+    screen->progressBar = Add<Slider>();
+    screen->btnConfirm = Add<Button>();
+    screen->btnCancel = Add<Button>();
+    screen->objMessage = screen->txtContent->Owner();
+    screen->objMessage->SetActive(false);
+    screen->SetComplete([this] { ++completions; });
+  }
+
+  bool Finishes() {
+    return StepUntil([this] { return !screen; }) && completions == 1;
+  }
+  bool Asks() {
+    return StepUntil([this] { return screen->objMessage->IsActive(); });
+  }
+  bool Logs(const std::string& text, LogLevel level = LogLevel::Error) {
+    return StepUntil([&] { return log.Take(level, text) > 0; });
+  }
+
+  static std::string Local(const std::string& name) {
+    return ReadFile(BundleFolder::PathOf(name)).value_or("missing");
+  }
+
+  const std::string manifest =
+      Archive::Pack("assetbundles", {{"assetbundlemanifest.manifest", R"({"bundles": {}})"}});
+  const std::string lua = Archive::Pack("lua", {{"main.bytes", ""}});
+  const std::string packagedList =
+      "100" + Line("AssetBundles", manifest) + Line("lua", lua, 1) + Line("sea", "old sea");
+  const std::string newSea = "sea_" + Md5Hex("new sea");
+
+  TemporaryFolder package;
+  RecordingActivity& activity = RecordingActivity::Install();
+  Ref<UIGameLoading> screen;
+  int completions = 0;
+
+  std::mutex servedMutex;
+  Files served;
+  Mailbox<std::string> targets;
+  HttpsServer server{[this](const HttpsServer::Request& request) -> HttpsServer::Reply {
+    targets.Put(request.target);
+    const std::lock_guard lock(servedMutex);
+    if (!served.contains(request.path)) return {.status = 404};
+    return {.body = served[request.path]};
+  }};
+};
+
+TEST(UIGameLoading, WritesSizes) {
+  const std::pair<float, const char*> cases[] = {
+      {1023, "1023B"}, {1536, "1.50KB"}, {3 << 20, "3.00MB"}, {1 << 30, ""}};
+  for (const auto& [bytes, text] : cases) {
+    EXPECT_EQ(UIGameLoading::GetSize(bytes), text);
+  }
+}
+
+TEST_F(UpdateTest, WithoutAServerThePackageIsCopiedAndStarted) {
+  GameConfig::SetData("assetIP", "");
+  WriteFile(BundleFolder::PathOf(kList), "a damaged list counts as none");
+  Open();
+  float lastShown = 0;
+  screen->progressBar->onValueChanged.Subscribe([&](float value) { lastShown = value; });
+  ASSERT_TRUE(Finishes());
+
+  EXPECT_EQ(Local(kList), packagedList);
+  EXPECT_EQ(Local("sea"), "old sea");
+  EXPECT_TRUE(LoadTools::CheckAssetBundleLoaded("lua"));
+  EXPECT_FLOAT_EQ(lastShown, 1);
+  EXPECT_EQ(GameConfig::Assetversion(), "0");
+}
+
+TEST_F(UpdateTest, AnEqualStampIsNotCompared) {
+  Serve(kList, "100" + Line("sea", "new sea"));
+  Open();
+  ASSERT_TRUE(Finishes());
+  EXPECT_THAT(targets.Take(), MatchesRegex(R"(/res/assetslist\.txt\?v=[0-9]{5})"));
+  EXPECT_TRUE(targets.IsEmpty());
+  EXPECT_EQ(GameConfig::Assetversion(), "100");
+}
+
+TEST_F(UpdateTest, AnUpdateUpToTheLimitIsSilentAndKeepsEntriesTheServerDropped) {
+  Serve(kList, "1200345,10" + Line("lua", lua, 2) + Line("sea", "new sea") + "\n7,a #,v?1,3,0");
+  Serve(newSea, "new sea");
+  Serve("a #_v?1", "odd");
+  Open();
+  ASSERT_TRUE(Finishes());
+
+  EXPECT_EQ(Local(kList), "1200345" + Line("AssetBundles", manifest) + Line("lua", lua, 2) +
+                              Line("sea", "new sea") + "\n7,a #,v?1,3,0");
+  EXPECT_EQ(Local("sea"), "new sea");
+  EXPECT_EQ(Local("a #"), "odd");
+  EXPECT_FALSE(LoadTools::CheckAssetBundleLoaded("lua"));
+  EXPECT_EQ(GameConfig::Assetversion(), "345");
+}
+
+TEST_F(UpdateTest, OneByteOverTheLimitAsksAndDecliningQuits) {
+  Serve(kList, "101,6" + Line("sea", "new sea"));
+  Open();
+  ASSERT_TRUE(Asks());
+  screen->btnCancel->Click();
+  EXPECT_THAT(activity.calls, ElementsAre("Log:RecordUpdateResouceEvent,1"));
+  EXPECT_TRUE(world.IsQuitRequested());
+  EXPECT_EQ(Local(kList), packagedList);
+}
+
+TEST_F(UpdateTest, AConfirmedDownloadShowsItsProgress) {
+  Serve(kList, "101" + Line("sea", "new sea") + Line("late", "a late bundle"));
+  Serve(newSea, "new sea");
+  Open();
+  ASSERT_TRUE(Asks());
+  screen->btnConfirm->Click();
+  EXPECT_THAT(activity.calls, ElementsAre("Log:RecordUpdateResouceEvent,2"));
+  EXPECT_EQ(screen->txtSize->GetText(), "0.00MB/20B");
+
+  ASSERT_TRUE(Logs("late The server answered with status 404"));
+  EXPECT_EQ(screen->txtSize->GetText(), "7B/20B");
+  EXPECT_EQ(screen->txtSize2->GetText(), "35.00%");
+}
+
+TEST_F(UpdateTest, AFailedWriteKeepsTheOldStampAndTheNextStartCompletes) {
+  Serve(kList, "101,99" + Line("sea", "new sea") + Line("blocked", "x"));
+  Serve(newSea, "new sea");
+  Serve("blocked_" + Md5Hex("x"), "x");
+  std::filesystem::create_directories(BundleFolder::PathOf("blocked"));
+  Open();
+  ASSERT_TRUE(Logs("cannot be written"));
+  EXPECT_EQ(Local(kList), packagedList);
+
+  Destroy(screen->Owner());
+  Step();
+  std::filesystem::remove(BundleFolder::PathOf("blocked"));
+  Open();
+  ASSERT_TRUE(Finishes());
+  EXPECT_EQ(Local("blocked"), "x");
+  EXPECT_EQ(GameConfig::Assetversion(), "101");
+}
+
+TEST_F(UpdateTest, AMalformedListIsRetriedAfterFiveSeconds) {
+  Serve(kList, "<html>");
+  Open();
+  ASSERT_TRUE(Logs("expected a version stamp"));
+  const float failedAt = Time::Now();
+  Serve(kList, "100");
+  ASSERT_TRUE(Logs("dicLocal CreateAssetDictionary:3", LogLevel::Info));
+  EXPECT_GE(Time::Now() - failedAt, 5);
+}
+
+TEST_F(UpdateTest, NothingIsFetchedOverPlainHttp) {
+  GameConfig::SetData("assetIP", "http://localhost/res");
+  Open();
+  EXPECT_TRUE(Logs("must be an https address", LogLevel::Exception));
+}
+
+TEST_F(UpdateTest, ABadStartUpBundleIsNamedOnTheScreen) {
+  GameConfig::SetData("assetIP", "");
+  Package("lua", "not a bundle");
+  Open();
+  ASSERT_TRUE(Logs(R"(start-up bundle "lua")", LogLevel::Exception));
+  log.Take(LogLevel::Error, "lua");
+  EXPECT_THAT(screen->txtRes->GetText(), testing::HasSubstr(R"("lua")"));
+  EXPECT_EQ(completions, 0);
+}
+
+TEST_F(UpdateTest, TheLanguageIsTheStoredOneOrTheDevicesIfOfferedOrTheFirst) {
+  struct Case {
+    const char *stored, *device, *offered, *chosen;
+  };
+  for (const Case& c :
+       {Case{"tw", "English", "en,cn", "tw"}, Case{"", "Chinese", "en,cn", "cn"},
+        Case{"", "ChineseTraditional", "cn,tw", "tw"}, Case{"", "French", "en,French", "French"},
+        Case{"", "ChineseTraditional", "en,cn", "en"}}) {
+    Settings::SetText("language", c.stored);
+    World::Get<Device>().language = c.device;
+    GameConfig::SetData("languages", c.offered);
+    Open();
+    Destroy(screen->Owner());
+    Step();
+    EXPECT_EQ(Localization::GetLanguage(), c.chosen) << c.device;
+  }
+}
+
+}  // namespace
+}  // namespace velkor
