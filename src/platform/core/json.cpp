@@ -133,6 +133,18 @@ Json Json::operator[](const std::string& key) const {
   return {document, found == NodeAt(node).end() ? &kNull : &*found, MemberPlace(place, key)};
 }
 
+void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
+  for (const auto& [key, value] : Members()) {
+    if (std::ranges::count(keys, key) == 0) value.Fail("unknown key");
+  }
+}
+
+Json Json::MergedOver(const Json& base) const {
+  const auto merged = std::make_shared<Document>(document->origin, NodeAt(base.node));
+  merged->root.merge_patch(NodeAt(node));
+  return {merged, &merged->root, place};
+}
+
 void Json::Fail(std::string_view problem) const {
   throw Error(Prefixed(document->origin, Prefixed(place, problem)));
 }

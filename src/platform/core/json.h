@@ -36,6 +36,13 @@ class Json {
   /// Null when the object has no such key.
   Json operator[](const std::string& key) const;
 
+  /// Throws when the object has any other key.
+  void AllowOnly(std::initializer_list<std::string_view> keys) const;
+
+  /// A document that starts as `base`: objects are merged key by key, anything else replaces, and
+  /// null removes. Its errors name this value's file.
+  Json MergedOver(const Json& base) const;
+
   /// Throws `problem` with this value's place before it.
   [[noreturn]] void Fail(std::string_view problem) const;
   /// Throws that `what` was expected, and what stands here instead.
