@@ -4,6 +4,9 @@
 
 namespace velkor {
 
+/// Seconds. Frame times that add up to a length may fall this rounding error short of it.
+inline constexpr double kTimeTolerance = 1e-6;
+
 /// How a change is paced: `In` starts gently, `Out` ends gently. After the first two they come in
 /// threes, in the order of the table in ease.cpp.
 enum class Ease {

@@ -6,12 +6,6 @@
 #include "platform/core/log.h"
 
 namespace velkor {
-namespace {
-
-/// Frame times that add up to a tween's length may fall this rounding error short of it.
-constexpr double kTolerance = 1e-6;
-
-}  // namespace
 
 TweenRun::TweenRun(Ref<Object> target, float seconds, TweenBegin begin)
     : target(target), duration(seconds > 0 ? seconds : 0), begin(std::move(begin)) {}
@@ -23,7 +17,7 @@ double TweenRun::Length() const {
 void TweenRun::Advance(float seconds) {
   const double loopBefore = std::floor(LoopsRun());
   elapsed += seconds;
-  if (loops != Tween::kForever && elapsed >= Length() - kTolerance) return Complete();
+  if (loops != Tween::kForever && elapsed >= Length() - kTimeTolerance) return Complete();
   if (elapsed <= delay) return;
 
   // A sequence must see each loop through, or its last step would never complete.

@@ -1,5 +1,9 @@
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text/text.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/type_registry.h"
+#include "platform/render/material.h"
 #include "platform/tween/animated_field.h"
 #include "platform/tween/tween_player.h"
 #include "platform/tween/tweens.h"
@@ -73,6 +77,12 @@ void Tweens::Describe(TypeBuilder<Tweens>& type) {
       .Method<&RotateBy>("RotateBy", Scripted)
       .Method<&Shake<&ShakePosition>>("ShakePosition", Scripted)
       .Method<&Shake<&ShakeScale>>("ShakeScale", Scripted)
+      .Method<Overload<CanvasGroup&, float, float>(&Fade)>("Fade", Scripted)
+      .Method<Overload<Graphic&, float, float>(&Fade)>("Fade", Scripted)
+      .Method<Overload<Material&, const std::string&, float, float>(&Fade)>("Fade", Scripted)
+      .Method<&Tint>("Tint", Scripted)
+      .Method<&Fill>("Fill", Scripted)
+      .Method<&Type>("Type", Scripted)
       .Method<&Field>("Field", Scripted)
       .Method<&Number>("Value", Scripted)
       .Method<&Wait>("Wait", Scripted)

@@ -10,6 +10,12 @@
 
 namespace velkor {
 
+class CanvasGroup;
+class Graphic;
+class Image;
+class Material;
+class Text;
+
 /// Starts tweens. Each changes its target from the value it has when the delay is over, writes only
 /// its own values, goes on while the target is hidden, and ends silently with it. Nothing is
 /// written within the starting call, not even for zero seconds.
@@ -45,6 +51,15 @@ class Tweens {
                              float randomness = kUsualRandomness);
   static Tween ShakeScale(Transform& target, Vector3 strength, int vibrato, float seconds,
                           float randomness = kUsualRandomness);
+
+  /// Of the alpha alone.
+  static Tween Fade(CanvasGroup& target, float to, float seconds);
+  static Tween Fade(Graphic& target, float to, float seconds);
+  static Tween Fade(Material& target, const std::string& colorName, float to, float seconds);
+  static Tween Tint(Graphic& target, Color to, float seconds);
+  static Tween Fill(Image& target, float to, float seconds);
+  /// Shows `text` character by character. Markup takes no time, and is never left open.
+  static Tween Type(Text& target, const std::string& text, float seconds);
 
   /// Any number, vector or colour with a getter and a setter:
   /// `Tweens::Property(slider, &Slider::Value, &Slider::SetValue, 1, seconds)`.

@@ -1,5 +1,6 @@
 #include "platform/tween/tweens.h"
 
+#include "platform/canvas/text/text.h"
 #include "platform/core/error.h"
 #include "platform/tween/tween_player.h"
 #include "tests/support/world_test.h"
@@ -159,6 +160,15 @@ TEST_F(TweenTest, AFailingStepEndsOnlyItsOwnTween) {
   StepSeconds(1);
   EXPECT_EQ(log.Take(LogLevel::Exception, "no good"), 1);
   ExpectX(10);
+}
+
+TEST_F(TweenTest, TypesWholeCharactersInsideClosedMarkup) {
+  const auto label = SceneObject::CreateRect("label")->AddComponent<Text>();
+  Tweens::Type(*label, "a<b>海盗</b>c", 1).Eased(Ease::Linear);
+  StepSeconds(0.5);
+  EXPECT_EQ(label->GetText(), "a<b>海</b>");
+  StepSeconds(0.5);
+  EXPECT_EQ(label->GetText(), "a<b>海盗</b>c");
 }
 
 TEST_F(TweenTest, APlayerRestartsFromWhatItFirstFound) {
