@@ -4,7 +4,9 @@
 #include "frame/frame_types.h"
 #include "frame/lua_tools/lua_tools.h"
 #include "net/net_types.h"
+#include "platform/animation/animation_types.h"
 #include "platform/assets/asset.h"
+#include "platform/audio/audio_source.h"
 #include "platform/canvas/canvas_types.h"
 #include "platform/core/type_registry.h"
 #include "platform/gesture/gestures.h"
@@ -12,6 +14,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render_types.h"
 #include "platform/scene/scene_types.h"
+#include "platform/tween/tweens.h"
 
 namespace velkor {
 
@@ -24,6 +27,9 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterInputTypes(registry);
   RegisterRenderTypes(registry);
   RegisterCanvasTypes(registry);
+  RegisterAudioTypes(registry);
+  RegisterTweenTypes(registry);
+  RegisterAnimationTypes(registry);
   RegisterNetTypes(registry);
   RegisterFrameTypes(registry);
   RegisterLuaToolsTypes(registry);

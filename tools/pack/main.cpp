@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   program.add_option("--cache", options.cacheFolder, "Keeps rendered SVG files between runs");
   CLI11_PARSE(program, argc, argv);
 
+  setenv("SDL_AUDIODRIVER", "dummy", true);  // Checking sounds needs no device.
   const LogHook console(Log::Print);
   try {
     Pack(options);

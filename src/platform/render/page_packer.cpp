@@ -36,6 +36,10 @@ bool PagePacker::Takes(const Texture& picture) {
   return std::max(picture.Width(), picture.Height()) <= kLargestPicture;
 }
 
+bool PagePacker::Fits(const Texture& picture) {
+  return Padded(std::max(picture.Width(), picture.Height())) <= kPageSize;
+}
+
 void PagePacker::Add(std::unique_ptr<Texture> picture, Sprite& sprite) {
   entries.push_back({std::move(picture), sprite});
 }

@@ -8,7 +8,9 @@ namespace velkor {
 /// when it is first drawn.
 class PagePacker {
  public:
+  /// Whether a picture is small enough to be worth packing, and whether it can be packed at all.
   static bool Takes(const Texture& picture);
+  static bool Fits(const Texture& picture);
 
   /// `Pack` will point `sprite` at the picture's place.
   void Add(std::unique_ptr<Texture> picture, Sprite& sprite);

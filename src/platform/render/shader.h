@@ -19,7 +19,7 @@ inline constexpr int kTransparent = 3000;
 namespace ShaderName {
 inline constexpr const char* kLit = "Lit";
 inline constexpr const char* kSprite = "Sprite";
-inline constexpr const char* kSkeleton = "Skeleton";  ///< Takes premultiplied vertex colours.
+inline constexpr const char* kSkeleton = "Skeleton";
 inline constexpr const char* kCopy = "Copy";
 }  // namespace ShaderName
 

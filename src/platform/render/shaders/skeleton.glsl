@@ -1,8 +1,6 @@
 //! name Skeleton
-// Its vertex colours come premultiplied, so that one with no alpha adds light.
+// Vertex colours come straight, as for a sprite, so a skeleton can take any other material too.
 
-#ifdef VERTEX
-void Vertex() { vColor = aColor * Premultiplied(_Color); }
-#else
+#ifdef FRAGMENT
 vec4 Fragment() { return Tinted(); }
 #endif
