@@ -7,6 +7,8 @@
 #include "platform/assets/scenes.h"
 #include "platform/core/error.h"
 #include "platform/core/type_registry.h"
+#include "platform/host/device_facts.h"
+#include "platform/render/drawing.h"
 #include "platform/scene/device.h"
 
 namespace velkor {
@@ -22,6 +24,14 @@ Client::Client(const ClientOptions& options) {
   device.height = options.height;
   device.dataFolder = options.dataFolder;
   device.streamingFolder = options.contentFolder;
+
+  if (options.window) {
+    window = std::make_unique<Window>(*options.window, options.width, options.height);
+    const bool isShown = options.window == Window::Kind::Shown;
+    World::Get<Drawing>().Start(isShown ? Drawing::Mode::EveryFrame : Drawing::Mode::OnRequest);
+    // A run off screen must come out the same on every machine.
+    if (isShown) ReadDeviceFacts(device);
+  }
 
   RegisterClientTypes(World::Get<TypeRegistry>());
   if (!BuiltinResources::Bundle()) throw Error("{} holds no packed content", options.contentFolder);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/host/window.h"
 #include "platform/scene/world.h"
 
 namespace velkor {
@@ -12,17 +14,20 @@ struct ClientOptions {
   int height = 720;
   std::string dataFolder;
   std::string contentFolder;  ///< As `velkor-pack` wrote it.
+  /// Off screen it draws only the pictures that are asked for, and with no window nothing at all.
+  std::optional<Window::Kind> window;
 };
 
 /// The whole client but for its clock: the program, the scenarios and the benchmarks step it.
 class Client {
  public:
-  /// Opens the first scene. Throws when the content folder is not one.
+  /// Opens the first scene. Throws when the content folder is not one, or the window cannot open.
   explicit Client(const ClientOptions& options);
 
   /// The sample game, which the build packs beside the programs.
   static std::string DefaultContentFolder();
 
+  std::unique_ptr<Window> window;  ///< It outlives the world, which uses its context.
   World world;
 };
 

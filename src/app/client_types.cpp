@@ -10,6 +10,7 @@
 #include "platform/canvas/canvas_types.h"
 #include "platform/core/type_registry.h"
 #include "platform/gesture/gestures.h"
+#include "platform/host/movie.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render_types.h"
@@ -30,6 +31,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterAudioTypes(registry);
   RegisterTweenTypes(registry);
   RegisterAnimationTypes(registry);
+  RegisterHostTypes(registry);
   RegisterNetTypes(registry);
   RegisterFrameTypes(registry);
   RegisterLuaToolsTypes(registry);

@@ -14,6 +14,9 @@ namespace {
 constexpr int kSmallestWindow = 160;
 constexpr int kLargestWindow = 8192;
 
+/// Seconds. A little under a 60 Hz display's frame, so that such a display sets the pace itself.
+constexpr double kShortestFrame = 1.0 / 62;
+
 std::string DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME")) return std::string(data) + "/velkor";
   const char* home = std::getenv("HOME");
@@ -28,9 +31,11 @@ void Play(const ClientOptions& options) {
   };
 
   for (double last = 0; !client.world.IsQuitRequested();) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    client.window->PumpEvents();
     const double now = client.world.realClock();
     client.world.Step(now - last);
+    client.window->Present();
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(now + kShortestFrame));
     last = now;
   }
 }
@@ -41,7 +46,8 @@ void Play(const ClientOptions& options) {
 int main(int argc, char** argv) {
   using namespace velkor;
   ClientOptions options{.dataFolder = DefaultDataFolder(),
-                        .contentFolder = Client::DefaultContentFolder()};
+                        .contentFolder = Client::DefaultContentFolder(),
+                        .window = Window::Kind::Shown};
 
   CLI::App program("Velkor, a naval adventure. The options stand in for the device.", "velkor");
   program.option_defaults()->always_capture_default();

@@ -4,6 +4,7 @@
 local runner, script = ...
 
 local DEFAULT_TIMEOUT = 30
+local COLOR_TOLERANCE = 0.03
 local PATIENCE = 0.002 -- Real seconds a frame while waiting for something outside.
 
 Scenario = {}
@@ -79,6 +80,38 @@ function Scenario.ExpectNear(actual, expected, tolerance, what)
   if not (distance <= tolerance) then
     error(("%s: expected about %s, got %s"):format(what or "value", expected, actual), 2)
   end
+end
+
+--- Draws the screen as it is now into NAME.png in the output folder.
+function Scenario.Screenshot(name)
+  runner:SavePicture(name)
+end
+
+--- Draws the screen as it is now. The texture is good until the next picture is drawn.
+function Scenario.Picture()
+  return runner:TakePicture()
+end
+
+--- The colour at a screen point, counted from the bottom left.
+function Scenario.Pixel(x, y)
+  return Scenario.Picture():GetPixel(math.floor(x), math.floor(y))
+end
+
+--- `expected` is a colour or its "#rrggbb"; `tolerance` is for each channel, in 0..1.
+function Scenario.ExpectPixel(x, y, expected, tolerance)
+  local actual = Scenario.Pixel(x, y)
+  if type(expected) == "string" then expected = Color.Parse(expected) end
+  for _, channel in ipairs({"r", "g", "b"}) do
+    if math.abs(actual[channel] - expected[channel]) > (tolerance or COLOR_TOLERANCE) then
+      error(("pixel (%s, %s): expected about %s, got %s"):format(x, y, expected, actual), 2)
+    end
+  end
+end
+
+--- How many draw calls the screen takes as it is now.
+function Scenario.DrawCalls()
+  Scenario.Picture()
+  return runner.DrawCalls()
 end
 
 -- The runner calls this between frames for as long as it answers true.

@@ -5,6 +5,7 @@
 #include "platform/core/random.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/type_registry.h"
+#include "platform/render/drawing.h"
 #include "platform/script/lua_state.h"
 
 namespace velkor {
@@ -26,12 +27,16 @@ void ScenarioRunner::Describe(TypeBuilder<ScenarioRunner>& type) {
   type.Base<Object>()
       .Method<&ScenarioRunner::AllowError>("AllowError", Scripted)
       .Method<&ScenarioRunner::TakeLogLine>("TakeLogLine", Scripted)
+      .Method<&ScenarioRunner::TakePicture>("TakePicture", Scripted)
+      .Method<&ScenarioRunner::SavePicture>("SavePicture", Scripted)
+      .Method<&ScenarioRunner::DrawCalls>("DrawCalls", Scripted)
       .Method<&ScenarioRunner::Sleep>("Sleep", Scripted);
 }
 
 bool ScenarioRunner::Run() {
   Random::Seed(options.seed);
   options.client.dataFolder = dataFolder.Path();
+  options.client.window = Window::Kind::OffScreen;
   {
     Client client(options.client);
     LuaState lua;
@@ -51,6 +56,20 @@ void ScenarioRunner::Play(Client& client, LuaState& lua) {
   while (resume.Call<bool>() && !log.HasSurprise()) {
     client.world.Step(kFrameSeconds);
   }
+}
+
+Texture& ScenarioRunner::TakePicture() {
+  picture = World::Get<Drawing>().Capture();
+  return *picture;
+}
+
+void ScenarioRunner::SavePicture(const std::string& name) {
+  if (!IsPlainFileName(name)) throw Error("\"{}\" is no name for a picture", name);
+  WriteFile(options.outputFolder + '/' + name + ".png", TakePicture().EncodePng());
+}
+
+int ScenarioRunner::DrawCalls() {
+  return World::Get<Drawing>().DrawCalls();
 }
 
 void ScenarioRunner::Sleep(double seconds) {

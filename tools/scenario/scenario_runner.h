@@ -6,6 +6,7 @@
 #include "app/client.h"
 #include "platform/core/file.h"
 #include "platform/core/object.h"
+#include "platform/render/texture.h"
 #include "tools/scenario/log_watch.h"
 #include "tools/scenario/player_hands.h"
 
@@ -39,9 +40,15 @@ class ScenarioRunner : public Object {
   /// Gives worker threads real time, which the stepped clock does not.
   static void Sleep(double seconds);
 
+  /// The screen as it is now; it is good until the next one is taken.
+  Texture& TakePicture();
+  void SavePicture(const std::string& name);
+  static int DrawCalls();
+
   ScenarioOptions options;
   TemporaryFolder dataFolder;
   LogWatch log;
+  std::unique_ptr<Texture> picture;
   PlayerHands hands;
 };
 

@@ -8,9 +8,13 @@
 namespace velkor {
 
 void AudioClip::Load(const AssetSource& source) {
+  SetFile(source.Bytes(), source.Origin());
+}
+
+void AudioClip::SetFile(std::string bytes, const std::string& origin) {
   const bool canDecode = World::Get<Mixer>().IsOpen();
-  if (!canDecode) throw Error("{}: the sound system is not available", source.Origin());
-  recording = std::make_shared<Recording>(source.Bytes(), source.Origin());
+  if (!canDecode) throw Error("{}: the sound system is not available", origin);
+  recording = std::make_shared<Recording>(std::move(bytes), origin);
 }
 
 float AudioClip::Length() const {

@@ -15,6 +15,8 @@ class AudioClip : public Asset {
   static void Describe(TypeBuilder<AudioClip>& type);
 
   void Load(const AssetSource& source) override;
+  /// Takes the bytes of such a file, or throws. `origin` names it in messages.
+  void SetFile(std::string bytes, const std::string& origin);
 
   /// Seconds.
   float Length() const;

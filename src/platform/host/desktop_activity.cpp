@@ -1,10 +1,8 @@
 #include "platform/host/desktop_activity.h"
 
-#include <SDL_clipboard.h>
-#include <SDL_error.h>
-
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/host/clipboard.h"
 #include "platform/scene/device.h"
 #include "platform/scene/world.h"
 
@@ -35,7 +33,7 @@ void DesktopActivity::Call(std::string_view method, const Argument& argument) {
 void DesktopActivity::CallHelper(std::string_view helper, std::string_view method,
                                  const std::string& text) {
   if (helper == "ClipboardTools" && method == "copyTextToClipboard") {
-    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Clipboard: {}", SDL_GetError());
+    SetClipboard(text);
   } else {
     Log::Warning("Activity: there is no helper {}.{}", helper, method);
   }

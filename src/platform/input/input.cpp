@@ -59,6 +59,10 @@ void Input::ForgetLastFrame() {
 
 bool Input::Apply(const PointerEvent& event) {
   if (!Vector3(event.position).IsFinite()) return true;
+  if (takePress && event.action == PointerEvent::Press) {
+    std::function{takePress}();  // A copy, since it may clear itself.
+    return true;
+  }
 
   const auto source = std::ranges::find(sources, event.source);
   if (source != sources.end()) {

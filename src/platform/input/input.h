@@ -90,6 +90,9 @@ class Input final : public FrameService {
 
   void OnPhase(Phase phase) override;
 
+  /// While it is set, no touch begins: each press calls this instead.
+  std::function<void()> takePress;
+
  private:
   static Input& Self() { return World::Get<Input>(); }
 
