@@ -20,6 +20,8 @@ bool Suits(Hex site, BattleField::SiteChoice choice) {
 }  // namespace
 
 std::vector<Hex> BattleField::GetAround(Hex position, int range) {
+  if (range < 0) return {};
+
   std::vector<Hex> cells;
   for (int dq = -range; dq <= range; ++dq) {
     for (int dr = std::max(-range, -range - dq); dr <= std::min(range, range - dq); ++dr) {
