@@ -12,13 +12,14 @@ class FrameParser {
  public:
   /// Takes the next bytes and hands over the payload of each frame they complete. Throws at a
   /// length that is negative or too large, after which the stream cannot be read any further.
-  void Feed(std::string_view bytes, const std::function<void(std::string_view)>& deliver);
+  void Feed(std::string_view bytes, const std::function<void(std::string)>& deliver);
 
   /// Forgets an incomplete frame.
-  void Clear() { waiting.clear(); }
+  void Clear() { *this = {}; }
 
  private:
-  std::string waiting;
+  std::string head;
+  std::string payload;  ///< Allocated once and handed over, so each byte is copied once.
 };
 
 }  // namespace velkor

@@ -19,7 +19,7 @@ void GameTcpClient::Send(std::string_view json) {
 
 void GameTcpClient::ProcessHandler(std::string_view bytes) {
   try {
-    frames.Feed(bytes, [this](std::string_view payload) { ProcessMessage(payload); });
+    frames.Feed(bytes, [this](std::string payload) { ProcessMessage(std::move(payload)); });
   } catch (const Error& error) {
     RejectStream(error.what());
   }
@@ -34,8 +34,8 @@ void GameTcpClient::ErrorHandler(const std::string& text) {
   listener->ReceiveFromSocketError(text);
 }
 
-void GameTcpClient::ProcessMessage(std::string_view bytes) {
-  listener->ReceiveFromSocket(std::string(bytes));
+void GameTcpClient::ProcessMessage(std::string bytes) {
+  listener->ReceiveFromSocket(std::move(bytes));
 }
 
 void GameTcpClient::RejectStream(const std::string& reason) {

@@ -27,7 +27,7 @@ class GameTcpClient final : public PacketCodec {
   void ProcessHandler(std::string_view bytes);
   void StateChangedHandler(TcpSocketClient::State state);
   void ErrorHandler(const std::string& text);
-  void ProcessMessage(std::string_view bytes) override;
+  void ProcessMessage(std::string bytes) override;
   void RejectStream(const std::string& reason) override;
 
   const std::shared_ptr<NetListener> listener;

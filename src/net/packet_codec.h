@@ -43,7 +43,7 @@ class PacketCodec {
   bool isEncrypt = true;
 
  protected:
-  virtual void ProcessMessage(std::string_view bytes) = 0;
+  virtual void ProcessMessage(std::string bytes) = 0;
 
   /// The peer has sent something unreadable.
   virtual void RejectStream(const std::string& reason) = 0;

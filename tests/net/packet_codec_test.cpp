@@ -17,7 +17,7 @@ using testing::StartsWith;
 using enum PacketCodec::PackageType;
 
 struct RecordingCodec : PacketCodec {
-  void ProcessMessage(std::string_view bytes) override { events.emplace_back(bytes); }
+  void ProcessMessage(std::string bytes) override { events.emplace_back(bytes); }
   void RejectStream(const std::string& reason) override { events.push_back("rejected: " + reason); }
 
   std::vector<std::string> events;
