@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   program.add_option("--content", options.client.contentFolder, "The game to play it on");
   CLI11_PARSE(program, argc, argv);
 
+  setenv("SDL_AUDIODRIVER", "dummy", false);  // Nobody listens to a stepped clock.
   const LogHook console(Log::Print);
   bool hasPassed = false;
   Guarded([&] { hasPassed = ScenarioRunner(options).Run(); });

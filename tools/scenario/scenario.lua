@@ -46,6 +46,11 @@ function Scenario.WaitForObject(path, timeout)
   return Scenario.WaitUntil(path, function() return SceneObject.Find(path) end, timeout)
 end
 
+--- For a scenario that starts before the game: a packed bundle, without those that it needs.
+function Scenario.LoadBundle(name)
+  return assert(AssetBundle.LoadFromFile(runner:ContentFolder() .. "/AssetBundle/" .. name))
+end
+
 --- Lets errors and exceptions that contain `text` pass from now on.
 function Scenario.AllowError(text)
   runner:AllowError(text)

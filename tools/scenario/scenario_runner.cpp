@@ -30,6 +30,7 @@ void ScenarioRunner::Describe(TypeBuilder<ScenarioRunner>& type) {
       .Method<&ScenarioRunner::TakePicture>("TakePicture", Scripted)
       .Method<&ScenarioRunner::SavePicture>("SavePicture", Scripted)
       .Method<&ScenarioRunner::DrawCalls>("DrawCalls", Scripted)
+      .Method<&ScenarioRunner::ContentFolder>("ContentFolder", Scripted)
       .Method<&ScenarioRunner::Sleep>("Sleep", Scripted);
 }
 

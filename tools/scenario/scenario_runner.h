@@ -44,6 +44,7 @@ class ScenarioRunner : public Object {
   Texture& TakePicture();
   void SavePicture(const std::string& name);
   static int DrawCalls();
+  std::string ContentFolder() const { return options.client.contentFolder; }
 
   ScenarioOptions options;
   TemporaryFolder dataFolder;
