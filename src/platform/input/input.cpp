@@ -27,7 +27,7 @@ bool Input::IsPressed() {
 }
 
 bool Input::IsKeyHeld(Key key) {
-  return Self().heldKeys[IndexOf(key)];
+  return !Self().typist && Self().heldKeys[IndexOf(key)];
 }
 
 bool Input::WasKeyPressed(Key key) {
@@ -87,7 +87,7 @@ bool Input::Apply(const KeyEvent& event) {
   if (!event.isDown && pressedKeys[index]) return false;
 
   if (event.isDown) {
-    if (!heldKeys[index]) pressedKeys.set(index);
+    if (!heldKeys[index] && !typist) pressedKeys.set(index);
     keystrokes.push_back({event.key, ""});
   }
   heldKeys[index] = event.isDown;

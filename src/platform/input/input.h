@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/core/vector.h"
 #include "platform/input/key.h"
 #include "platform/scene/world.h"
@@ -82,11 +83,13 @@ class Input final : public FrameService {
   static float Wheel() { return Self().wheel; }
 
   static bool IsKeyHeld(Key key);
-  static bool IsAnyKeyHeld() { return Self().heldKeys.any(); }
+  static bool IsAnyKeyHeld() { return !Self().typist && Self().heldKeys.any(); }
   /// Whether it went down in this frame.
   static bool WasKeyPressed(Key key);
   /// This frame's, in order.
   static const std::vector<Keystroke>& Keystrokes() { return Self().keystrokes; }
+  /// While someone takes text, keys are keystrokes only: none counts as pressed or held.
+  static void SetTypist(Ref<Object> typist) { Self().typist = typist; }
 
   void OnPhase(Phase phase) override;
 
@@ -113,6 +116,7 @@ class Input final : public FrameService {
   std::bitset<kKeyCount> heldKeys;
   std::bitset<kKeyCount> pressedKeys;
   std::vector<Keystroke> keystrokes;
+  Ref<Object> typist;
 };
 
 void RegisterInputTypes(TypeRegistry& registry);

@@ -25,6 +25,7 @@ void InputField::AddValidator(Validator validator) {
 void InputField::Focus() {
   if (isFocused || !IsInteractive()) return;
   PointerRouter::Select(*this);
+  Input::SetTypist(*this);
   isFocused = true;
   caretIndex = text.size();
   Show();
@@ -32,6 +33,7 @@ void InputField::Focus() {
 
 void InputField::EndEditing() {
   if (!std::exchange(isFocused, false)) return;
+  Input::SetTypist(nullptr);
   Show();
   RaiseWith(endEditCalls, onEndEdit, GetText());
 }

@@ -51,6 +51,13 @@ TEST_F(InputFieldTest, TheLastValidatorAndTheLimitDecide) {
   EXPECT_EQ(asked, 5);
 }
 
+TEST_F(InputFieldTest, TheBackKeyThatEndsTheEditingIsNotSeenByTheGame) {
+  field.Focus();
+  player::Post(Input::KeyEvent{Key::Escape, true});
+  EXPECT_FALSE(field.IsFocused());
+  EXPECT_FALSE(Input::WasKeyPressed(Key::Escape));
+}
+
 TEST_F(InputFieldTest, ALongTextScrollsToKeepTheCaretInView) {
   field.Focus();
   player::Type("abcdefghijklmnopqrstuvwxyz");
