@@ -4,6 +4,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/text.h"
+#include "platform/host/sdl_input.h"
 #include "platform/scene/device.h"
 #include "platform/scene/world.h"
 
@@ -81,6 +82,7 @@ void Window::PumpEvents() {
 
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) World::Current().RequestQuit();
+    PostInput(event, Size());
   }
 }
 
