@@ -13,11 +13,20 @@ namespace {
 using Pointer = Input::PointerEvent;
 
 constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
-    {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape},      {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_TAB, Key::Tab},        {SDLK_SPACE, Key::Space},         {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},               {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
 };
 
 /// `at` is measured from the upper left of something of size `extent` that covers the screen.

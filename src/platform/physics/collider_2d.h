@@ -66,6 +66,7 @@ class Collider2D : public Collider {
   Shape2D shape;
   int proxy = kNoProxy;
   bool isStale = false;
+  bool hasNewBox = false;  ///< In the tree, since its neighbours were last looked up.
 };
 
 /// Stays round under uneven scale: it takes the larger of x and y.

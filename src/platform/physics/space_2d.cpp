@@ -7,6 +7,9 @@
 namespace velkor {
 namespace {
 
+/// On each side of a moving collider, as a share of its size.
+constexpr float kRoomToMove = 0.25f;
+
 b2AABB BoxOf(Vector2 min, Vector2 max) {
   return {{min.x, min.y}, {max.x, max.y}};
 }
@@ -83,21 +86,32 @@ void Space2D::OnPhase(Phase phase) {
   if (phase != Phase::Contacts) return;
 
   Refresh();
-  for (Collider2D* mover : colliders) {
-    if (!mover->body || mover->proxy == Collider2D::kNoProxy) continue;
-    ForEachNear(mover->shape.Min(), mover->shape.Max(), [&](Collider2D& other) {
-      if (IsFinderOf(*mover, other) && mover->shape.Overlaps(other.shape)) {
-        contacts.Add(*mover, other);
-      }
-    });
+  FindNeighbours();
+  for (const auto& [a, b] : neighbours) {
+    if (MayMakeContact(*a, *b) && a->shape.Overlaps(b->shape)) contacts.Add(*a, *b);
   }
   contacts.FinishStep();
 }
 
-/// Whether the two may make contact. When both have bodies, it is left to the older to find that.
-bool Space2D::IsFinderOf(const Collider2D& mover, const Collider2D& other) {
-  if (mover.body == other.body || !(mover.isTrigger || other.isTrigger)) return false;
-  return !other.body || mover.Turn() < other.Turn();
+void Space2D::FindNeighbours() {
+  std::erase_if(neighbours, [](const auto& pair) {
+    return !pair.first || !pair.second || pair.first->hasNewBox || pair.second->hasNewBox;
+  });
+
+  for (Collider2D* collider : colliders) {
+    if (!collider->hasNewBox || collider->proxy == Collider2D::kNoProxy) continue;
+    // A neighbour that is still to come will find this one in its turn.
+    const auto [min, max] = tree->GetFatAABB(collider->proxy);
+    ForEachNear({min.x, min.y}, {max.x, max.y}, [&](Collider2D& other) {
+      if (!other.hasNewBox) neighbours.emplace_back(collider, other);
+    });
+    collider->hasNewBox = false;
+  }
+}
+
+/// Two without a body count as being in the same one.
+bool Space2D::MayMakeContact(const Collider2D& a, const Collider2D& b) {
+  return a.body != b.body && (a.isTrigger || b.isTrigger);
 }
 
 void Space2D::Refresh() {
@@ -113,17 +127,21 @@ void Space2D::Place(Collider2D& collider) {
   collider.shape = collider.WorldShape();
   if (!collider.shape.IsUsable()) return Unplace(collider);
 
-  const b2AABB box = BoxOf(collider.shape.Min(), collider.shape.Max());
-  if (collider.proxy == Collider2D::kNoProxy) {
-    collider.proxy = tree->CreateProxy(box, &collider);
-  } else {
-    tree->MoveProxy(collider.proxy, box, {0, 0});
-  }
+  const Vector2 min = collider.shape.Min();
+  const Vector2 max = collider.shape.Max();
+  const bool isPlaced = collider.proxy != Collider2D::kNoProxy;
+  if (isPlaced && tree->GetFatAABB(collider.proxy).Contains(BoxOf(min, max))) return;
+
+  // What has moved once is likely to move on.
+  const Vector2 room = isPlaced ? (max - min) * kRoomToMove : Vector2();
+  Unplace(collider);
+  collider.proxy = tree->CreateProxy(BoxOf(min - room, max + room), &collider);
 }
 
 void Space2D::Unplace(Collider2D& collider) {
   if (collider.proxy != Collider2D::kNoProxy) tree->DestroyProxy(collider.proxy);
   collider.proxy = Collider2D::kNoProxy;
+  collider.hasNewBox = true;
 }
 
 }  // namespace velkor

@@ -33,7 +33,8 @@ class Space2D final : public FrameService {
   void Refresh();
   void Place(Collider2D& collider);
   void Unplace(Collider2D& collider);
-  static bool IsFinderOf(const Collider2D& mover, const Collider2D& other);
+  void FindNeighbours();
+  static bool MayMakeContact(const Collider2D& a, const Collider2D& b);
 
   template <class Visit>
   void ForEachNear(Vector2 min, Vector2 max, Visit visit) const;
@@ -41,6 +42,8 @@ class Space2D final : public FrameService {
   std::unique_ptr<b2DynamicTree> tree;
   std::vector<Collider2D*> colliders;
   std::vector<Ref<Collider2D>> stale;
+  /// The pairs whose boxes in the tree overlap. Those are roomy, so most steps change few pairs.
+  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> neighbours;
   ContactTracker contacts;
 };
 

@@ -28,7 +28,8 @@ TEST_F(SdlInputTest, TheMouseAndFingersArriveOnceEachInScreenPixels) {
   fingerAsMouse.button.which = SDL_TOUCH_MOUSEID;
   fingerAsMouse.button.x = 320;
 
-  for (const SDL_Event& event : {finger, fingerAsMouse, mouse}) PostInput(event, kWindowSize);
+  for (const SDL_Event& event : {finger, fingerAsMouse, mouse})
+    PostInput(event, kWindowSize);
   Step();
   ASSERT_EQ(Input::Touches().size(), 2u);
   EXPECT_EQ(Input::Touches()[0].position, (Vector2{640, 180}));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/random.h"
 #include "platform/physics/contact_events.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/transform.h"
@@ -86,6 +87,26 @@ TEST_F(PhysicsTest, AContactThatAListenerPreventsIsNeverAnnounced) {
 
   EXPECT_THAT(StepAndHear(), ElementsAre("enter First"));
   EXPECT_THAT(StepAndHear(), ElementsAre("stay First"));
+}
+
+TEST_F(PhysicsTest, ACrowdThatDriftsMissesNoContactAndRepeatsNone) {
+  std::vector<Ref<SceneObject>> crowd;
+  for (int i = 0; i < 20; ++i) {
+    Watch(crowd.emplace_back(
+        Place("Ship", {i * 0.7f, 0, 0}, R"("Body2D": {}, "CircleCollider": {})")));
+  }
+
+  for (int step = 0; step < 60; ++step) {
+    for (const auto ship : crowd) {
+      ship->GetTransform().Translate({Random::Range(-0.2f, 0.2f), Random::Range(-0.2f, 0.2f), 0});
+    }
+    long touching = 0;
+    for (const auto ship : crowd) {
+      touching += Physics::OverlapCircle(ship->GetTransform().Position().XY(), 0.5f).size() - 1;
+    }
+    const auto isTouch = [](const std::string& line) { return !line.starts_with("exit"); };
+    ASSERT_EQ(std::ranges::count_if(StepAndHear(), isTouch), touching) << step;
+  }
 }
 
 TEST_F(PhysicsTest, OverlapsFollowAConcaveOutlineAndSeeAChangeAtOnce) {
