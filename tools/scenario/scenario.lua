@@ -9,6 +9,17 @@ local PATIENCE = 0.002 -- Real seconds a frame while waiting for something outsi
 
 Scenario = {}
 
+--- For a scenario that builds its own scene: called first, it keeps the game from starting. Loads
+--- the named bundles of the content, and returns them in order.
+function Scenario.WithoutGame(...)
+  runner.CloseScenes()
+  local bundles = {}
+  for index, name in ipairs({ ... }) do
+    bundles[index] = runner:LoadBundle(name)
+  end
+  return table.unpack(bundles)
+end
+
 function Scenario.WaitFrames(count)
   for _ = 1, count or 1 do
     coroutine.yield()

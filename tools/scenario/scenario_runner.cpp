@@ -2,10 +2,13 @@
 
 #include <thread>
 
+#include "platform/assets/asset_bundle.h"
 #include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/drawing.h"
+#include "platform/scene/hierarchy.h"
 #include "platform/script/lua_state.h"
 
 namespace velkor {
@@ -27,6 +30,8 @@ void ScenarioRunner::Describe(TypeBuilder<ScenarioRunner>& type) {
   type.Base<Object>()
       .Method<&ScenarioRunner::AllowError>("AllowError", Scripted)
       .Method<&ScenarioRunner::TakeLogLine>("TakeLogLine", Scripted)
+      .Method<&ScenarioRunner::CloseScenes>("CloseScenes", Scripted)
+      .Method<&ScenarioRunner::LoadBundle>("LoadBundle", Scripted)
       .Method<&ScenarioRunner::TakePicture>("TakePicture", Scripted)
       .Method<&ScenarioRunner::SavePicture>("SavePicture", Scripted)
       .Method<&ScenarioRunner::DrawCalls>("DrawCalls", Scripted)
@@ -57,6 +62,14 @@ void ScenarioRunner::Play(Client& client, LuaState& lua) {
   while (resume.Call<bool>() && !log.HasSurprise()) {
     client.world.Step(kFrameSeconds);
   }
+}
+
+void ScenarioRunner::CloseScenes() {
+  World::Get<Hierarchy>().CloseAllScenes();
+}
+
+Ref<AssetBundle> ScenarioRunner::LoadBundle(const std::string& name) {
+  return AssetBundle::LoadFromFile(options.client.contentFolder + "/AssetBundle/" + ToLower(name));
 }
 
 Texture& ScenarioRunner::TakePicture() {

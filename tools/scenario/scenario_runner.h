@@ -12,6 +12,7 @@
 
 namespace velkor {
 
+class AssetBundle;
 class LuaState;
 
 struct ScenarioOptions {
@@ -39,6 +40,9 @@ class ScenarioRunner : public Object {
   bool TakeLogLine(const std::string& text) { return log.Take(text); }
   /// Gives worker threads real time, which the stepped clock does not.
   static void Sleep(double seconds);
+
+  static void CloseScenes();
+  Ref<AssetBundle> LoadBundle(const std::string& name);
 
   /// The screen as it is now; it is good until the next one is taken.
   Texture& TakePicture();
