@@ -57,8 +57,7 @@ void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 co
 
 void DrawList::AddMesh(Paint paint, const Mesh& mesh, const Matrix& toWorld) {
   if (mesh.Triangles().empty()) return;
-  const bool isMirrored = Dot(Cross(toWorld.Column(0), toWorld.Column(1)), toWorld.Column(2)) < 0;
-  Extend(paint, &mesh, isMirrored, 1);
+  Extend(paint, &mesh, IsMirroring(toWorld), 1);
   placements.push_back(toWorld);
 }
 

@@ -56,10 +56,7 @@ void Mesh::Clear() {
 
 void Mesh::SetVertices(std::vector<Vector3> list) {
   if (list.size() < vertices.size() && !AllBelow(triangles, list.size())) triangles.clear();
-  bounds = list.empty() ? Bounds() : Bounds{list[0], list[0]};
-  for (const Vector3& vertex : list) {
-    bounds.Encapsulate(vertex);
-  }
+  bounds = BoundsAround(list);
   Replace(vertices, std::move(list));
 }
 
@@ -95,6 +92,19 @@ void Mesh::RecalculateNormals() {
   }
   std::ranges::transform(sums, sums.begin(), &Vector3::Normalized);
   SetNormals(std::move(sums));
+}
+
+Bounds BoundsAround(const std::vector<Vector3>& points, float margin) {
+  if (points.empty()) return {};
+  Bounds box{points[0], points[0]};
+  for (const Vector3& point : points) {
+    box.Encapsulate(point);
+  }
+  return {box.min - kOne * margin, box.max + kOne * margin};
+}
+
+bool IsMirroring(const Matrix& toWorld) {
+  return Dot(Cross(toWorld.Column(0), toWorld.Column(1)), toWorld.Column(2)) < 0;
 }
 
 Bounds TransformBounds(const Bounds& local, const Matrix& toWorld) {

@@ -67,6 +67,10 @@ class Mesh : public Asset {
   long revision = 1;
 };
 
+/// The smallest box that holds the points and `margin` around them.
+Bounds BoundsAround(const std::vector<Vector3>& points, float margin = 0);
+/// Whether it turns things inside out.
+bool IsMirroring(const Matrix& toWorld);
 /// The box along the world's axes that holds `local` once it is placed.
 Bounds TransformBounds(const Bounds& local, const Matrix& toWorld);
 

@@ -1,0 +1,104 @@
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include "app/client_types.h"
+#include "platform/core/type_registry.h"
+#include "platform/host/window.h"
+#include "platform/render/camera.h"
+#include "platform/render/drawing.h"
+#include "platform/render/gl/gpu.h"
+#include "platform/render/page_packer.h"
+#include "platform/scene/device.h"
+#include "platform/script/lua_state.h"
+
+namespace velkor {
+namespace {
+
+constexpr int kSpritePixels = 16;
+constexpr int kPictures = 8;
+constexpr double kFrame = 1.0 / 60;
+
+/// Makes the camera and the sprites, and gives the function that moves each of them.
+constexpr const char* kScene = R"(
+  local pictures = ...
+  local camera = SceneObject("Camera"):AddComponent(Camera)
+  camera.orthographic = true
+  camera.orthographicSize = 3.6
+  camera.transform.position = Vector3(0, 0, -10)
+
+  local transforms, xs, ys = {}, {}, {}
+  for i = 1, 5000 do
+    local renderer = SceneObject("Sprite"):AddComponent(SpriteRenderer)
+    renderer.sprite = pictures[i % #pictures + 1]
+    transforms[i], xs[i], ys[i] = renderer.transform, i % 100 * 0.124 - 6.2, i // 100 * 0.138 - 3.45
+  end
+  return function()
+    local sway = math.sin(Time.now) * 0.1
+    for i = 1, #transforms do
+      transforms[i].localPosition = Vector3(xs[i] + sway, ys[i], 0)
+    end
+  end
+)";
+
+/// 5,000 sprites of one atlas page, in a window off screen.
+struct SpriteScene {
+  SpriteScene() {
+    RegisterClientTypes(World::Get<TypeRegistry>());
+    lua.BindAll(World::Get<TypeRegistry>());
+    World::Get<Drawing>().Start(Drawing::Mode::EveryFrame);
+
+    PagePacker packer;
+    std::vector<Ref<Sprite>> pictures;
+    for (Sprite& sprite : sprites) {
+      const auto paint = [](std::span<Color32> pixels) {
+        std::ranges::fill(pixels, Color32{.a = 200});
+      };
+      packer.Add(std::make_unique<Texture>(kSpritePixels, kSpritePixels, paint), sprite);
+      pictures.push_back(sprite);
+    }
+    pages = packer.Pack();
+    move = lua.Compile(kScene, "sprites").Call<ScriptValue>(pictures);
+    RunFrame();
+  }
+
+  void RunFrame() {
+    move.Call();
+    world.Step(kFrame);
+    glFinish();
+  }
+
+  Window window{Window::Kind::OffScreen, Device().width, Device().height};
+  World world;
+  LuaState lua;
+  Sprite sprites[kPictures];
+  std::vector<std::unique_ptr<Texture>> pages;
+  ScriptValue move;
+};
+
+void WholeFrame(benchmark::State& state) {
+  SpriteScene scene;
+  for (auto _ : state) {
+    scene.RunFrame();
+  }
+  state.counters["draw_calls"] = World::Get<Drawing>().DrawCalls();
+}
+
+/// The scene's last frame has left its quads and all its state on the graphics card.
+void OneBuffer(benchmark::State& state) {
+  SpriteScene scene;
+  DrawList list;
+  DrawOrder().ListScene(*Camera::All().front(), list);
+  for (auto _ : state) {
+    World::Get<Drawing>().GetGpu()->Clear(nullptr, list.GetView().viewport, kBlack);
+    glDepthMask(GL_FALSE);
+    glDrawElements(GL_TRIANGLES, list.Indices().size(), GL_UNSIGNED_INT, nullptr);
+    glFinish();
+  }
+  state.counters["draw_calls"] = 1;
+}
+
+BENCHMARK(WholeFrame)->Name("Sprites/scene")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OneBuffer)->Name("Sprites/one_buffer")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace velkor
