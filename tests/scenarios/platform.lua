@@ -2,7 +2,7 @@
 -- One scene with something of each kind that the platform draws, built from Lua, then played with
 -- and checked in the picture.
 
-local common, models, seaArt, crew = Scenario.WithoutGame("Common", "Models", "SeaArt", "Crew")
+local common, models, seaArt, crew = Scenario.WithoutGame("common", "models", "seaart", "crew")
 
 local SKY = "#6cbcec"
 
@@ -73,6 +73,16 @@ gull.transform.position = { -4, 8, 0 }
 local chest = add("Chest", SpriteRenderer, { sprite = common:LoadAsset("icon_chest", Sprite) })
 chest.transform.position = { 2.6, 0.5, -5 }
 
+local sparkle = add("Sparkle", ParticleSystem, {
+  sprite = common:LoadAsset("star", Sprite),
+  cone = 25,
+  speed = { 1.2, 2 },
+  size = { 0.2, 0.4 },
+  spin = { -180, 180 },
+  colors = { "#ffffff", "#ffffff", "#ffffff00" },
+})
+sparkle.transform.position = { 2.6, 0.8, -4.9 }
+
 local raft = add("Raft", MeshRenderer, { mesh = models:LoadAsset("crate", Mesh) })
 raft.materials = ship.materials
 raft.transform.position = { 1.8, -0.85, -5 }
@@ -84,7 +94,7 @@ captain.transform.localScale = { 1.5, 1.5, 1 }
 local nameTag = spawn(common, "Label"):GetComponent(Text)
 nameTag.sceneObject:AddComponent(Canvas).mode = CanvasMode.World
 nameTag.sceneObject:AddComponent(Outline).color = "#3b2a24"
-nameTag.transform.position = { 1.8, -0.1, -6.5 }
+nameTag.transform.position = { 1.9, 0.2, -7.2 }
 nameTag.transform.localScale = { 0.013, 0.013, 1 }
 nameTag.color = "#fff8e7"
 
@@ -142,12 +152,15 @@ expectChange("the light", sail, 40, function() sun.enabled = false end)
 sun.enabled = true
 expectChange("the sprite", gull, 20, function() gull.color = "#ee6c4d" end)
 gull.color = "#ffffff"
+expectChange("the particle effect", Vector3(2.6, 1.5, -4.9), 24, function()
+  sparkle.enabled = false
+end)
 expectChange("the skeleton's animation", Vector3(1.2, 1.3, -5), 20, function()
   captain:SetAnimation(0, "attack", true)
   Scenario.WaitSeconds(0.3)
 end)
 expectChange("the world canvas", nameTag, 10, function() nameTag.text = "Captain Morwen" end)
-sea.enabled = true
+sea.enabled, sparkle.enabled = true, true
 
 -- The controls answer.
 

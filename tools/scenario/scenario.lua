@@ -15,7 +15,7 @@ function Scenario.WithoutGame(...)
   runner.CloseScenes()
   local bundles = {}
   for index, name in ipairs({ ... }) do
-    bundles[index] = runner:LoadBundle(name)
+    bundles[index] = Scenario.LoadBundle(name)
   end
   return table.unpack(bundles)
 end

@@ -2,9 +2,7 @@
 
 #include <thread>
 
-#include "platform/assets/asset_bundle.h"
 #include "platform/core/random.h"
-#include "platform/core/text.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/drawing.h"
@@ -31,7 +29,6 @@ void ScenarioRunner::Describe(TypeBuilder<ScenarioRunner>& type) {
       .Method<&ScenarioRunner::AllowError>("AllowError", Scripted)
       .Method<&ScenarioRunner::TakeLogLine>("TakeLogLine", Scripted)
       .Method<&ScenarioRunner::CloseScenes>("CloseScenes", Scripted)
-      .Method<&ScenarioRunner::LoadBundle>("LoadBundle", Scripted)
       .Method<&ScenarioRunner::TakePicture>("TakePicture", Scripted)
       .Method<&ScenarioRunner::SavePicture>("SavePicture", Scripted)
       .Method<&ScenarioRunner::DrawCalls>("DrawCalls", Scripted)
@@ -66,10 +63,6 @@ void ScenarioRunner::Play(Client& client, LuaState& lua) {
 
 void ScenarioRunner::CloseScenes() {
   World::Get<Hierarchy>().CloseAllScenes();
-}
-
-Ref<AssetBundle> ScenarioRunner::LoadBundle(const std::string& name) {
-  return AssetBundle::LoadFromFile(options.client.contentFolder + "/AssetBundle/" + ToLower(name));
 }
 
 Texture& ScenarioRunner::TakePicture() {

@@ -12,7 +12,6 @@
 
 namespace velkor {
 
-class AssetBundle;
 class LuaState;
 
 struct ScenarioOptions {
@@ -42,7 +41,6 @@ class ScenarioRunner : public Object {
   static void Sleep(double seconds);
 
   static void CloseScenes();
-  Ref<AssetBundle> LoadBundle(const std::string& name);
 
   /// The screen as it is now; it is good until the next one is taken.
   Texture& TakePicture();
