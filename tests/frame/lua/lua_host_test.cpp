@@ -1,0 +1,100 @@
+#include "frame/lua/lua_components.h"
+#include "frame/lua/s_lua_moudule.h"
+#include "platform/scene/device.h"
+#include "tests/support/frame_fixture.h"
+
+namespace velkor {
+namespace {
+
+constexpr char kListeners[] = R"(
+  heard = {}
+  function Note(...) heard[#heard + 1] = table.concat({...}, " ") end
+  Net = setmetatable({}, {__index = function(_, name) return function(...) Note(name, ...) end end})
+  UI = {StartUI = function(panel) Note("StartUI", panel.name) end}
+  Space3D = {StartSpace = function(space) Note("StartSpace", space.name) end}
+)";
+
+class LuaHostTest : public FrameTest {
+ protected:
+  /// What the scripts have noted since the last asking.
+  std::string Heard() {
+    return RunLua("local all = table.concat(heard, '; '); heard = {}; return all")
+        .As<std::string>();
+  }
+};
+
+TEST_F(LuaHostTest, ReportsProgressOverFramesThenRunsChunksFromTheBundle) {
+  Install("Lua", {{"main.bytes", "\xEF\xBB\xBF function main() depth = require 'sea/chart.v2' end"},
+                  {"chart.v2.bytes", "return Localization.Get('deep')"}});
+  std::vector<int> reports;
+  boot->Init([&] { reports.push_back(-1); }, [&](int percent) { reports.push_back(percent); });
+  EXPECT_TRUE(reports.empty());
+  Step(10);
+  EXPECT_THAT(reports, testing::ElementsAre(0, 50, 100, -1));
+
+  boot->slua->RunLua("main");
+  EXPECT_EQ(RunLua("return depth").As<std::string>(), "deep");
+  EXPECT_THAT([&] { boot->slua->RunLua("absent"); }, Fails("absent"));
+  EXPECT_THAT([&] { boot->slua->SendEvent("Ring", "bell"); }, Fails("Event.Call"));
+}
+
+TEST_F(LuaHostTest, DeliversOneItemOfEachQueueAFrame) {
+  StartLua(kListeners);
+  const auto network = NetRelay::Get();
+  network->ReceiveFromPvpSocket("room");
+  network->ReceiveFromSocketError("reset");
+  network->NetError(-1, "timeout", "posted");
+  network->ReceiveFromSocketState(2);
+  network->ReceiveFromSocket("first");
+  network->ReceiveFromSocket("second");
+  Step();
+  EXPECT_EQ(Heard(),
+            "ReceiveSocket first; SocketStateChanged 2; Error -1 timeout posted; "
+            "SocketError reset; ReceivePvpSocket room");
+  Step();
+  EXPECT_EQ(Heard(), "ReceiveSocket second");
+}
+
+TEST_F(LuaHostTest, RestartDropsTheOldHostAndItsDelayedCalls) {
+  StartLua(kListeners);
+  const ScriptValue oldTable = RunLua("return Net");
+  boot->AddDelayCall(0, [] { ADD_FAILURE(); });
+  StartLua(kListeners);
+  EXPECT_FALSE(oldTable);
+
+  NetRelay::Get()->ReceiveFromSocket("new");
+  Step();
+  EXPECT_EQ(Heard(), "ReceiveSocket new");
+}
+
+TEST_F(LuaHostTest, PanelUpdatesEveryTenthFrameAndRetriesAFailedCall) {
+  World::Get<Device>().insetMin = {30, 8};
+  StartLua(kListeners);
+  const auto panel = SceneObject::CreateRect("Bag")->AddComponent<LuaUIComponent>();
+  EXPECT_EQ(panel->Owner().GetRectTransform().OffsetMin(), (Vector2{30, 0}));
+  RunLua(R"(
+    local panel, tries = SceneObject.Find("Bag"):GetComponent(LuaUIComponent), 0
+    panel:SetData({name = "bag", Update = function(self) Note(self.name, Time.frameCount) end})
+    panel:DelayCall(0.2, function() tries = tries + 1; Note("try"); assert(tries > 1, "jam") end)
+  )");
+  Step(20);
+  EXPECT_EQ(Heard(), "StartUI bag; bag 10; try; try; bag 20");
+  EXPECT_EQ(log.Take(LogLevel::Exception, "jam"), 1);
+}
+
+TEST_F(LuaHostTest, SpaceRunsOnlyItsLatestFunctionAtTheEarliestTime) {
+  StartLua(kListeners);
+  RunLua(R"(
+    local space = SceneObject.Create("Port"):AddComponent(LuaSpaceComponent)
+    space:SetData({name = "port"})
+    space:DelayCall(1, function() Note("first") end)
+    space:DelayCall(5, function() Note("latest") end)
+  )");
+  StepSeconds(1.1);
+  EXPECT_EQ(Heard(), "StartSpace port; latest");
+  StepSeconds(5);
+  EXPECT_EQ(Heard(), "");
+}
+
+}  // namespace
+}  // namespace velkor
