@@ -11,6 +11,7 @@
 #include "frame/sdk/sdk_tool.h"
 #include "frame/update/ui_game_loading.h"
 #include "frame/utils/audio_listener_change.h"
+#include "frame/utils/draw_outline.h"
 #include "frame/utils/lifetime_components.h"
 #include "frame/utils/localization.h"
 #include "platform/core/type_registry.h"
@@ -22,7 +23,7 @@ void RegisterFrameTypes(TypeRegistry& registry) {
   registry.Add<LoadTools, LoadComponent, YarlLoader, AssetsAsyncLoader>();
   registry.Add<LuaUIComponent, LuaSpaceComponent>();
   registry.Add<SdkTool, ClipboardManager, UIGameLoading>();
-  registry.Add<Localization, AudioListenerChange, EmptyComponent, DontDestroyComponent,
+  registry.Add<Localization, AudioListenerChange, DrawOutline, EmptyComponent, DontDestroyComponent,
                DelayDestroyComponent, DestroyCallbackComponent>();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/type_builder.h"
+#include "platform/render/material.h"
+#include "platform/render/sprite_atlas.h"
 #include "platform/scene/device.h"
 #include "platform/scene/world.h"
 
@@ -39,7 +41,14 @@ void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
       .Method<&SetParent>("SetParent", Scripted)
       .Method<&ChangeLayer>("ChangeLayer", Scripted);
 
-  type.Method<&LoadAudioClip>("LoadAudioClip", Scripted)
+  type.Method<&LoadSprite>("LoadSprite", Scripted)
+      .Method<&LoadSpriteFromBundle>("LoadSpriteFromBundle", Scripted)
+      .Method<&LoadAtlasSprite>("LoadAtlasSprite", Scripted)
+      .Method<&LoadPrivateAtlas>("LoadPrivateAtlas", Scripted)
+      .Method<&LoadSpriteAtlas>("LoadSpriteAtlas", Scripted)
+      .Method<&LoadTextureFromBundle>("LoadTextureFromBundle", Scripted)
+      .Method<&LoadMaterial>("LoadMaterial", Scripted)
+      .Method<&LoadAudioClip>("LoadAudioClip", Scripted)
       .Method<&LoadTextAsset>("LoadTextAsset", Scripted)
       .Method<&LoadTxt>("LoadTxt", Scripted);
 

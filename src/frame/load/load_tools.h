@@ -12,6 +12,9 @@
 namespace velkor {
 
 class AudioClip;
+class Material;
+class Sprite;
+class SpriteAtlas;
 
 /// The bundle manager: all content is asked for here, by module and name. Bundle names may have any
 /// letter case. Whatever is missing gives none, never an exception.
@@ -96,6 +99,19 @@ class LoadTools {
     return Load<T>(path, name);
   }
 
+  /// From the bundle's atlas "SpriteAtlas". The answer is cached, also when the atlas has no such
+  /// sprite.
+  static Ref<Sprite> LoadSprite(const std::string& path, const std::string& spriteName);
+  static Ref<Sprite> LoadSpriteFromBundle(const std::string& path, const std::string& spriteName) {
+    return LoadSprite(path, spriteName);
+  }
+  /// The same, from the atlas that is named like its bundle.
+  static Ref<Sprite> LoadAtlasSprite(const std::string& name, const std::string& spriteName);
+  static Ref<SpriteAtlas> LoadPrivateAtlas(const std::string& packageName);
+  static Ref<SpriteAtlas> LoadSpriteAtlas(const std::string& name);
+  static Ref<Sprite> LoadTextureFromBundle(const std::string& path, const std::string& name);
+
+  static Ref<Material> LoadMaterial(const std::string& path, const std::string& name);
   static Ref<AudioClip> LoadAudioClip(const std::string& path, const std::string& name);
   static Ref<TextAsset> LoadTextAsset(const std::string& path, const std::string& name);
   /// Empty when the asset is missing.

@@ -1,5 +1,6 @@
 #include "frame/load/load_tools.h"
 
+#include "platform/render/sprite.h"
 #include "platform/scene/transform.h"
 #include "tests/support/frame_fixture.h"
 
@@ -84,6 +85,23 @@ TEST_F(LoadToolsTest, UnloadingDropsExactlyThatBundlesTemplates) {
   EXPECT_TRUE(kept);
   EXPECT_TRUE(LoadTools::LoadPrefab("Bag", "cook"));
   EXPECT_TRUE(LoadTools::LoadPrefab("RoleNpc", "cook"));
+}
+
+TEST_F(LoadToolsTest, CachedSpritesOutliveTheirBundleUntilItIsDestroyed) {
+  Install("flags", {{"SpriteAtlas.atlas", "{}"}, {"jack.png", Texture(4, 2).EncodePng()}});
+  EXPECT_FALSE(LoadTools::LoadAtlasSprite("Flags", "jack"));
+  const auto jack = LoadTools::LoadSprite("Flags", "jack");
+  EXPECT_EQ(jack->rect.Size(), (Vector2{4, 2}));
+
+  LoadTools::ClearAssetBundle();
+  EXPECT_EQ(LoadTools::LoadSprite("Flags", "jack"), jack);
+  EXPECT_FALSE(IsLoaded("flags"));
+
+  LoadTools::LoadAssetBundle("flags");
+  LoadTools::UnLoadAssetsBundle("flags");
+  Step();
+  EXPECT_FALSE(jack);
+  EXPECT_TRUE(LoadTools::LoadSprite("Flags", "jack"));
 }
 
 TEST_F(LoadToolsTest, TimedUnloadingSpacesRemovalsAndSparesKeptBundles) {

@@ -85,7 +85,7 @@ TEST_F(LuaHostTest, PanelUpdatesEveryTenthFrameAndRetriesAFailedCall) {
 TEST_F(LuaHostTest, SpaceRunsOnlyItsLatestFunctionAtTheEarliestTime) {
   StartLua(kListeners);
   RunLua(R"(
-    local space = SceneObject.Create("Port"):AddComponent(LuaSpaceComponent)
+    local space = SceneObject("Port"):AddComponent(LuaSpaceComponent)
     space:SetData({name = "port"})
     space:DelayCall(1, function() Note("first") end)
     space:DelayCall(5, function() Note("latest") end)
