@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "app/client_types.h"
+#include "frame/boot/app_boot.h"
+#include "frame/lua/s_lua_moudule.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/scenes.h"
 #include "platform/core/error.h"
@@ -35,7 +37,11 @@ Client::Client(const ClientOptions& options) {
 
   RegisterClientTypes(World::Get<TypeRegistry>());
   if (!BuiltinResources::Bundle()) throw Error("{} holds no packed content", options.contentFolder);
-  Scenes::Load(kFirstScene, SceneMode::Additive);
+  if (options.opensFirstScene) Scenes::Load(kFirstScene, SceneMode::Additive);
+}
+
+bool Client::HasStarted() const {
+  return AppBoot::instance && AppBoot::instance->slua && AppBoot::instance->slua->IsRunning();
 }
 
 std::string Client::DefaultContentFolder() {

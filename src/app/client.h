@@ -16,6 +16,7 @@ struct ClientOptions {
   std::string contentFolder;  ///< As `velkor-pack` wrote it.
   /// Off screen it draws only the pictures that are asked for, and with no window nothing at all.
   std::optional<Window::Kind> window;
+  bool opensFirstScene = true;  ///< Off leaves the world empty, for tests of the platform.
 };
 
 /// The whole client but for its clock: the program, the scenarios and the benchmarks step it.
@@ -23,6 +24,9 @@ class Client {
  public:
   /// Opens the first scene. Throws when the content folder is not one, or the window cannot open.
   explicit Client(const ClientOptions& options);
+
+  /// Whether start-up is over, and the Lua scripts are in charge.
+  bool HasStarted() const;
 
   /// The sample game, which the build packs beside the programs.
   static std::string DefaultContentFolder();

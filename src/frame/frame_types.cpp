@@ -2,6 +2,7 @@
 
 #include "frame/boot/app_boot.h"
 #include "frame/boot/game_config.h"
+#include "frame/boot/load_resources_manager.h"
 #include "frame/load/assets_async_loader.h"
 #include "frame/load/load_component.h"
 #include "frame/load/load_tools.h"
@@ -19,7 +20,7 @@
 namespace velkor {
 
 void RegisterFrameTypes(TypeRegistry& registry) {
-  registry.Add<AppBoot, GameConfig>();
+  registry.Add<AppBoot, GameConfig, LoadResourcesManager>();
   registry.Add<LoadTools, LoadComponent, YarlLoader, AssetsAsyncLoader>();
   registry.Add<LuaUIComponent, LuaSpaceComponent>();
   registry.Add<SdkTool, ClipboardManager, UIGameLoading>();

@@ -1,3 +1,4 @@
+-- runs without the game
 -- starts before the game
 -- The sample's skeletons are drawn in the world and on the canvas, mirrored too, and scripts can
 -- drive them, their animators, tweens and sounds.

@@ -1,3 +1,4 @@
+-- runs without the game
 -- Objects made from Lua live through real frames, and end when they are told to.
 
 local ship = SceneObject("Ship")

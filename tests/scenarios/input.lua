@@ -1,3 +1,4 @@
+-- runs without the game
 -- starts before the game
 -- What a player does reaches controls, colliders and gestures, and scripts hear of it.
 

@@ -1,3 +1,4 @@
+-- runs without the game
 -- starts before the game
 -- One scene with something of each kind that the platform draws, built from Lua, then played with
 -- and checked in the picture.

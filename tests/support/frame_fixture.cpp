@@ -15,7 +15,8 @@ namespace velkor {
 namespace {
 
 constexpr char kAppRoot[] = R"({
-  "AppBoot": {"yarlLoader": ".", "audioMusic": ".", "audioEffect": ".:AudioSource#2"},
+  "AppBoot": {"runsStartUp": false,
+              "yarlLoader": ".", "audioMusic": ".", "audioEffect": ".:AudioSource#2"},
   "YarlLoader": {}, "AudioSource": {}, "AudioSource#2": {}
 })";
 

@@ -23,18 +23,40 @@ constexpr const char* kListFile = "assetslist.txt";
 
 using Dependencies = std::map<std::string, std::set<std::string>>;
 
+/// The lines of a file that may be absent, without blank ones.
+std::vector<std::string> ReadList(const std::string& path) {
+  std::vector<std::string> entries;
+  for (const std::string& line : Split(ReadFile(path).value_or(""), '\n')) {
+    if (!Trim(line).empty()) entries.emplace_back(Trim(line));
+  }
+  return entries;
+}
+
+/// The bundles' files that are built in as well.
+FileSet BorrowedFiles(const PackOptions& options) {
+  FileSet files;
+  for (const std::string& file : ReadList(options.contentFolder + "/builtin.txt")) {
+    const auto bytes = ReadFile(options.contentFolder + "/bundles/" + file);
+    if (!bytes) throw Error("builtin.txt: there is no file bundles/{}", file);
+    files[file] = *bytes;
+  }
+  return files;
+}
+
 /// The bundle files by name, the built-in one among them.
 FileSet PackBundles(const PackOptions& options) {
   std::map<std::string, std::future<std::string>> jobs;
-  const auto start = [&](const std::string& name, const std::string& folder) {
+  const auto start = [&](const std::string& name, const std::string& folder, FileSet extra = {}) {
     const bool isPlain = name.find_first_of(",: \n") == std::string::npos && name != kListFile;
     if (!isPlain || jobs.contains(name)) throw Error("{}: a bundle cannot have this name", folder);
     jobs[name] = std::async(std::launch::async, [=] {
-      return Archive::Pack(name, ConvertSources(ReadFolder(folder), name, options.cacheFolder));
+      FileSet sources = ReadFolder(folder);
+      sources.insert(extra.begin(), extra.end());
+      return Archive::Pack(name, ConvertSources(std::move(sources), name, options.cacheFolder));
     });
   };
 
-  start(BuiltinResources::kBundleName, options.contentFolder + "/builtin");
+  start(BuiltinResources::kBundleName, options.contentFolder + "/builtin", BorrowedFiles(options));
   std::error_code noBundles;
   for (const auto& entry : fs::directory_iterator(options.contentFolder + "/bundles", noBundles)) {
     if (entry.is_directory()) start(ToLower(entry.path().filename().string()), entry.path());
@@ -99,10 +121,8 @@ std::string PackManifest(const FileSet& bundles, const Dependencies& dependencie
 
 std::set<std::string> StartupBundles(const FileSet& bundles, const PackOptions& options) {
   std::set<std::string> names;
-  const std::string text = ReadFile(options.contentFolder + "/startup.txt").value_or("");
-  for (const std::string& line : Split(text, '\n')) {
-    const std::string name = ToLower(Trim(line));
-    if (name.empty()) continue;
+  for (const std::string& line : ReadList(options.contentFolder + "/startup.txt")) {
+    const std::string name = ToLower(line);
     if (!bundles.contains(name)) throw Error("startup.txt: there is no bundle \"{}\"", name);
     names.insert(name);
   }

@@ -1,5 +1,9 @@
 -- The vocabulary of the scenarios, as the global table `Scenario`. A scenario runs between frames;
 -- whatever waits lets the client take its steps of 1/50 s.
+--
+-- It runs in the game's own Lua state, from the title screen on, unless its first line is one of
+--   -- starts before the game     a state of its own, from the first frame on
+--   -- runs without the game      a state of its own, and an empty world
 
 local runner, script = ...
 
@@ -65,11 +69,18 @@ end
 --- Lets errors and exceptions that contain `text` pass from now on.
 function Scenario.AllowError(text)
   runner:AllowError(text)
+  runner:AllowError("HTTPResponse error") -- An exception is uploaded, as a rule to no server.
 end
+
+--- Overrides a value of the build-information text, such as "assetIP".
+Scenario.SetBuildInfo = runner.SetBuildInfo
+
+--- For a scenario with a state of its own: runs Lua source text in the game's.
+Scenario.RunInGame = runner.RunInGame
 
 --- Waits for a log line that contains `text`; it may be an error, and may have come already.
 function Scenario.ExpectLog(text, timeout)
-  runner:AllowError(text)
+  Scenario.AllowError(text)
   Scenario.WaitForOutside('the log line "' .. text .. '"', function()
     return runner:TakeLogLine(text)
   end, timeout)

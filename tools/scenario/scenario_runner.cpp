@@ -2,9 +2,14 @@
 
 #include <thread>
 
+#include "frame/boot/app_boot.h"
+#include "frame/boot/build_info_text.h"
+#include "frame/boot/game_config.h"
+#include "frame/lua/s_lua_moudule.h"
 #include "platform/core/random.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/type_registry.h"
+#include "platform/host/movie.h"
 #include "platform/render/drawing.h"
 #include "platform/scene/hierarchy.h"
 #include "platform/script/lua_state.h"
@@ -13,6 +18,11 @@ namespace velkor {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 50;
+constexpr int kMostStartUpFrames = 10000;
+
+// First lines that give a scenario a Lua state of its own; see scenario.lua.
+constexpr std::string_view kBeforeGame = "-- starts before the game";
+constexpr std::string_view kWithoutGame = "-- runs without the game";
 
 constexpr const char* kVocabulary =
 #include "scenario.lua.inc"
@@ -20,6 +30,10 @@ constexpr const char* kVocabulary =
 
 constexpr const char* kPlayerVocabulary =
 #include "player.lua.inc"
+    ;
+
+constexpr const char* kSampleVocabulary =
+#include "sample.lua.inc"
     ;
 
 }  // namespace
@@ -33,29 +47,48 @@ void ScenarioRunner::Describe(TypeBuilder<ScenarioRunner>& type) {
       .Method<&ScenarioRunner::SavePicture>("SavePicture", Scripted)
       .Method<&ScenarioRunner::DrawCalls>("DrawCalls", Scripted)
       .Method<&ScenarioRunner::ContentFolder>("ContentFolder", Scripted)
+      .Method<&ScenarioRunner::SetBuildInfo>("SetBuildInfo", Scripted)
+      .Method<&ScenarioRunner::RunInGame>("RunInGame", Scripted)
       .Method<&ScenarioRunner::Sleep>("Sleep", Scripted);
 }
 
 bool ScenarioRunner::Run() {
+  const std::optional<std::string> source = ReadFile(options.file);
+  if (!source) throw Error("{}: cannot be read", options.file);
+
   Random::Seed(options.seed);
   options.client.dataFolder = dataFolder.Path();
   options.client.window = Window::Kind::OffScreen;
+  options.client.opensFirstScene = !source->starts_with(kWithoutGame);
   {
     Client client(options.client);
-    LuaState lua;
-    lua.BindAll(World::Get<TypeRegistry>());
-    Play(client, lua);
+    if (source->starts_with(kWithoutGame) || source->starts_with(kBeforeGame)) {
+      LuaState lua;
+      lua.BindAll(World::Get<TypeRegistry>());
+      Play(client, lua, *source);
+    } else {
+      StartGame(client);
+      Play(client, AppBoot::instance->slua->State(), *source);
+    }
   }
   return !log.HasSurprise();
 }
 
-void ScenarioRunner::Play(Client& client, LuaState& lua) {
-  const std::optional<std::string> source = ReadFile(options.file);
-  if (!source) throw Error("{}: cannot be read", options.file);
+void ScenarioRunner::StartGame(Client& client) {
+  while (!client.HasStarted()) {
+    if (log.HasSurprise() || Time::FrameCount() > kMostStartUpFrames) {
+      throw Error("the game did not start");
+    }
+    client.world.Step(kFrameSeconds);
+    Movie::Stop();
+  }
+}
 
-  const ScriptValue script = lua.Compile(*source, options.file);
+void ScenarioRunner::Play(Client& client, LuaState& lua, const std::string& source) {
+  const ScriptValue script = lua.Compile(source, options.file);
   const auto resume = lua.Compile(kVocabulary, "scenario.lua").Call<ScriptValue>(*this, script);
   lua.Compile(kPlayerVocabulary, "player.lua").Call(hands);
+  lua.Compile(kSampleVocabulary, "sample.lua").Call();
   while (resume.Call<bool>() && !log.HasSurprise()) {
     client.world.Step(kFrameSeconds);
   }
@@ -77,6 +110,15 @@ void ScenarioRunner::SavePicture(const std::string& name) {
 
 int ScenarioRunner::DrawCalls() {
   return World::Get<Drawing>().DrawCalls();
+}
+
+void ScenarioRunner::SetBuildInfo(const std::string& key, const std::string& value) {
+  World::Get<BuildInfoText>().Override(key, value);
+  GameConfig::SetData(key, value);
+}
+
+void ScenarioRunner::RunInGame(const std::string& source) {
+  AppBoot::instance->slua->DoString(source);
 }
 
 void ScenarioRunner::Sleep(double seconds) {

@@ -33,10 +33,14 @@ class ScenarioRunner : public Object {
   bool Run();
 
  private:
-  void Play(Client& client, LuaState& lua);
+  /// Steps the client until its scripts are in charge, skipping the logo.
+  void StartGame(Client& client);
+  void Play(Client& client, LuaState& lua, const std::string& source);
 
   void AllowError(const std::string& text) { log.Allow(text); }
   bool TakeLogLine(const std::string& text) { return log.Take(text); }
+  static void SetBuildInfo(const std::string& key, const std::string& value);
+  static void RunInGame(const std::string& source);
   /// Gives worker threads real time, which the stepped clock does not.
   static void Sleep(double seconds);
 

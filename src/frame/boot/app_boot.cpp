@@ -17,7 +17,8 @@ void AppBoot::Describe(TypeBuilder<AppBoot>& type) {
       .Field<&AppBoot::audioMusic>("audioMusic", Stored)
       .Field<&AppBoot::audioEffect>("audioEffect", Stored)
       .Field<&AppBoot::RootUI>("RootUI", Stored | Scripted)
-      .Field<&AppBoot::yarlLoader>("yarlLoader", Stored);
+      .Field<&AppBoot::yarlLoader>("yarlLoader", Stored)
+      .Field<&AppBoot::runsStartUp>("runsStartUp", Stored);
 }
 
 AppBoot::AppBoot() = default;
@@ -26,27 +27,12 @@ AppBoot::~AppBoot() = default;
 void AppBoot::OnStart() {
   World::Get<Device>().keepsScreenAwake = true;
   instance = this;
+  if (runsStartUp) StartRoutine(PlayLogo());
   ObjectPoolManager::instance().OnCreate();
 }
 
-void AppBoot::Init(std::function<void()> callback, std::function<void(int)> sluaTickHandler) {
-  // First, so that no worker of the old host adds a call after the list is emptied.
-  if (slua) slua->Close();
-  {
-    const std::lock_guard lock(delayCallMutex);
-    listDelayCall.clear();
-  }
-
-  if (sound) sound->StopAll();
-  ownSound = std::make_unique<SoundMoudule>(audioMusic, audioEffect);
-  sound = ownSound.get();
-
-  ownLuaHost = std::make_unique<SLuaMoudule>(std::move(sluaTickHandler), std::move(callback));
-  slua = ownLuaHost.get();
-  slua->Listen(*this);
-}
-
 void AppBoot::OnDestroy() {
+  exceptionReporter.reset();
   if (tcpClient) tcpClient->Close();
 }
 
@@ -55,6 +41,7 @@ void AppBoot::OnFrame() {
   LoadTools::Update();
   ObjectPoolManager::instance().OnUpdate();
   RunDueCalls();
+  if (playMovieState == StartUp::LogoEnded) BeginStartUp();
 }
 
 void AppBoot::AddDelayCall(float time, std::function<void()> action) {

@@ -13,8 +13,10 @@ namespace velkor {
 
 class AudioSource;
 class GameTcpClient;
+class LogHook;
 class SLuaMoudule;
 class SoundMoudule;
+struct LogEntry;
 
 /// The app root: the component of the first scene that takes the client from the logo to the Lua
 /// chunk "main", and then drives the shared services once a frame.
@@ -57,15 +59,27 @@ class AppBoot : public Component {
   /// Carries the interface canvas. The resource-update screen goes under its first child.
   Ref<RectTransform> RootUI;
   Ref<YarlLoader> yarlLoader;
+  /// Off, it only drives the shared services, and it is for someone else to call `Init`.
+  bool runsStartUp = true;
 
  private:
+  enum class StartUp { Logo, LogoEnded, Begun };
+
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override;
 
+  Routine PlayLogo();
+  void BeginStartUp();
+  void SdkInitComplete();
+  /// Uploads exceptions to the game server.
+  static void HandLog(const LogEntry& entry);
+
   void RunDueCalls();
   void Append(DelayCall call);
 
+  StartUp playMovieState = StartUp::Logo;
+  std::unique_ptr<LogHook> exceptionReporter;
   std::mutex delayCallMutex;
   std::vector<DelayCall> listDelayCall;
   std::unique_ptr<SoundMoudule> ownSound;

@@ -1,6 +1,8 @@
 #include "frame/load/load_tools.h"
 
+#include "platform/animation/skeleton/skeleton_data.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/canvas/image.h"
 #include "platform/core/type_builder.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_atlas.h"
@@ -47,6 +49,9 @@ void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
       .Method<&LoadPrivateAtlas>("LoadPrivateAtlas", Scripted)
       .Method<&LoadSpriteAtlas>("LoadSpriteAtlas", Scripted)
       .Method<&LoadTextureFromBundle>("LoadTextureFromBundle", Scripted)
+      .Method<&LoadSpriteByWWW>("LoadSpriteByWWW", Scripted)
+      .Method<&LoadRoleSkeletonData>("LoadRoleSkeletonData", Scripted)
+      .Method<&LoadSkeletonDataAsset>("LoadSkeletonDataAsset", Scripted)
       .Method<&LoadMaterial>("LoadMaterial", Scripted)
       .Method<&LoadAudioClip>("LoadAudioClip", Scripted)
       .Method<&LoadTextAsset>("LoadTextAsset", Scripted)

@@ -11,8 +11,11 @@
 
 namespace velkor {
 
+class AnimatorController;
 class AudioClip;
+class Image;
 class Material;
+class SkeletonData;
 class Sprite;
 class SpriteAtlas;
 
@@ -110,6 +113,13 @@ class LoadTools {
   static Ref<SpriteAtlas> LoadPrivateAtlas(const std::string& packageName);
   static Ref<SpriteAtlas> LoadSpriteAtlas(const std::string& name);
   static Ref<Sprite> LoadTextureFromBundle(const std::string& path, const std::string& name);
+  /// Downloads a picture into the image, which takes its size. A failure is logged.
+  static Routine LoadSpriteByWWW(std::string url, Ref<Image> image);
+
+  /// For these three the module "RoleNpc" stands for the bundle of the role `name`.
+  static Ref<AnimatorController> LoadRoleAnimator(const std::string& path, const std::string& name);
+  static Ref<SkeletonData> LoadRoleSkeletonData(const std::string& path, const std::string& name);
+  static Ref<SkeletonData> LoadSkeletonDataAsset(const std::string& path, const std::string& name);
 
   static Ref<Material> LoadMaterial(const std::string& path, const std::string& name);
   static Ref<AudioClip> LoadAudioClip(const std::string& path, const std::string& name);

@@ -6,6 +6,7 @@
 namespace velkor {
 
 void LuaTools::Describe(TypeBuilder<LuaTools>& type) {
+  DescribeApp(type);
   DescribeNetwork(type);
 }
 

@@ -15,6 +15,23 @@ class LuaTools {
  public:
   static void Describe(TypeBuilder<LuaTools>& type);
 
+  // The app root's services: lua_tools_app.cpp.
+
+  static void PlaySound(const std::string& name);
+  static void PlayMusic(const std::string& name, bool loop);
+  static bool GetEnableMusic();
+  static void SetEnableMusic(bool v);
+  static bool GetEnableEffect();
+  static void SetEnableEffect(bool v);
+
+  /// Makes `v` the language. If the bundle "Lang" has no text for it, it gets the default
+  /// language's.
+  static void InitLang(const std::string& v);
+  /// The client's and the bundles', as "1.3:345".
+  static std::string GetVersion();
+  /// After `time` seconds of engine time.
+  static void DelayCall(float time, std::function<void()> callback);
+
   // Network: lua_tools_network.cpp. See docs/network.md.
 
   /// Gets the body of a 200 answer, and nil for any other status below 400.
@@ -42,6 +59,7 @@ class LuaTools {
                     std::optional<ScriptValue> self);
 
  private:
+  static void DescribeApp(TypeBuilder<LuaTools>& type);
   static void DescribeNetwork(TypeBuilder<LuaTools>& type);
 };
 

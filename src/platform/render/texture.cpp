@@ -78,7 +78,10 @@ Texture& Texture::White() {
 }
 
 void Texture::Load(const AssetSource& source) {
-  std::string file = source.Bytes();
+  SetFile(source.Bytes(), source.Origin());
+}
+
+void Texture::SetFile(std::string file, const std::string& origin) {
   int fileWidth = 0;
   int fileHeight = 0;
   if (!stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &fileWidth, &fileHeight,
@@ -87,7 +90,7 @@ void Texture::Load(const AssetSource& source) {
   }
   Resize(fileWidth, fileHeight);
   reductions = kFileReductions;
-  painter = std::bind_front(Decode, std::move(file), source.Origin());
+  painter = std::bind_front(Decode, std::move(file), origin);
 }
 
 std::string Texture::EncodePng() const {

@@ -36,6 +36,8 @@ class Texture : public Asset {
 
   /// Reads the size only: the pixels are decoded at their first use.
   void Load(const AssetSource& source) override;
+  /// The same from a file's bytes; `origin` names them in messages.
+  void SetFile(std::string file, const std::string& origin);
   std::string EncodePng() const;
 
   int Width() const { return width; }

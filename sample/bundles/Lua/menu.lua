@@ -1,0 +1,6 @@
+-- The title screen's menu, in order. `icon` is a sprite of Common, `text` a language key and
+-- `screen` a module. The one `featured` entry is the large button.
+
+return {
+  { icon = "icon_wrench", text = "settings.title", screen = "settings" },
+}
