@@ -16,6 +16,7 @@
 #include "platform/render/render_types.h"
 #include "platform/scene/scene_types.h"
 #include "platform/tween/tweens.h"
+#include "sea/sea_types.h"
 
 namespace velkor {
 
@@ -36,6 +37,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterFrameTypes(registry);
   RegisterLuaToolsTypes(registry);
   RegisterFightHostTypes(registry);
+  RegisterSeaEntityTypes(registry);
 }
 
 }  // namespace velkor
