@@ -93,6 +93,13 @@ TEST_F(HttpRequestTest, HeadThroughAProxyWithARangeGivesTheLength) {
   EXPECT_EQ(response.GetResponseText(), std::nullopt);
 }
 
+TEST_F(HttpRequestTest, AResponseIsSavedInsideItsFolderOnly) {
+  const HTTPResponse response{.responseBytes = "chart"};
+  response.SaveResponseToFile("map.txt");
+  EXPECT_EQ(ReadFile(folder.Path() + "/StreamingAssets/map.txt"), "chart");
+  EXPECT_THROW(response.SaveResponseToFile("../map.txt"), Error);
+}
+
 TEST_F(HttpRequestTest, JoinsPostDataAsGiven) {
   HTTPRequest request(server.Url("/200"), "post", kNoLimit, Recording());
   request.AddPostData("data", HTTPRequest::UrlEncode("\tA"));

@@ -171,10 +171,11 @@ Routine UIGameLoading::Download(AssetBundleInfo bundle) {
   while (true) {
     const auto request = WebRequest::Get(url);
     const float startTime = Time::Now();
-    do {
+    for (bool isDone = false; !isDone;) {
       co_await NextFrame();
+      isDone = request->IsDone();  // Asked first, so that the last figures shown are the final ones.
       if (!isSilent) ShowDownload(request->ReceivedBytes(), Time::Now() - startTime);
-    } while (!request->IsDone());
+    }
 
     const auto failure = FailureOf([&] {
       const std::string& bytes = BodyOf(*request);
