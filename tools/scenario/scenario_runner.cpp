@@ -13,6 +13,7 @@
 #include "platform/render/drawing.h"
 #include "platform/scene/hierarchy.h"
 #include "platform/script/lua_state.h"
+#include "tools/scenario/scenario_servers.h"
 
 namespace velkor {
 namespace {
@@ -62,6 +63,7 @@ bool ScenarioRunner::Run() {
   options.client.opensFirstScene = !source->starts_with(kWithoutGame);
   {
     Client client(options.client);
+    World::Get<TypeRegistry>().Add<ScenarioServers>();
     if (source->starts_with(kWithoutGame) || source->starts_with(kBeforeGame)) {
       LuaState lua;
       lua.BindAll(World::Get<TypeRegistry>());
