@@ -96,7 +96,7 @@ TEST_F(HttpRequestTest, HeadThroughAProxyWithARangeGivesTheLength) {
 TEST_F(HttpRequestTest, AResponseIsSavedInsideItsFolderOnly) {
   const HTTPResponse response{.responseBytes = "chart"};
   response.SaveResponseToFile("map.txt");
-  EXPECT_EQ(ReadFile(folder.Path() + "/StreamingAssets/map.txt"), "chart");
+  EXPECT_EQ(ReadFile(folder.Path() + "/data/StreamingAssets/map.txt"), "chart");
   EXPECT_THROW(response.SaveResponseToFile("../map.txt"), Error);
 }
 

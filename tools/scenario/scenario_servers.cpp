@@ -28,9 +28,13 @@ void ScenarioServers::Describe(TypeBuilder<ScenarioServers>& type) {
       .Method<&Md5Hex>("Md5", Scripted);
 }
 
-std::string ScenarioServers::ServerIP() { return World::Get<RunningServers>().standin.ServerIP(); }
+std::string ScenarioServers::ServerIP() {
+  return World::Get<RunningServers>().standin.ServerIP();
+}
 
-std::string ScenarioServers::AssetIP() { return World::Get<RunningServers>().standin.AssetIP(); }
+std::string ScenarioServers::AssetIP() {
+  return World::Get<RunningServers>().standin.AssetIP();
+}
 
 void ScenarioServers::Publish(const std::string& name, const std::string& bytes) {
   WriteFile(World::Get<RunningServers>().resources.Path() + "/" + name, bytes);

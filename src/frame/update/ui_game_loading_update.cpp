@@ -173,7 +173,8 @@ Routine UIGameLoading::Download(AssetBundleInfo bundle) {
     const float startTime = Time::Now();
     for (bool isDone = false; !isDone;) {
       co_await NextFrame();
-      isDone = request->IsDone();  // Asked first, so that the last figures shown are the final ones.
+      isDone =
+          request->IsDone();  // Asked first, so that the last figures shown are the final ones.
       if (!isSilent) ShowDownload(request->ReceivedBytes(), Time::Now() - startTime);
     }
 

@@ -4,6 +4,7 @@
 
 #include "frame/sdk/clipboard_manager.h"
 #include "platform/core/json.h"
+#include "platform/input/input.h"
 #include "tests/frame/sdk/recording_activity.h"
 #include "tests/support/world_test.h"
 
@@ -63,6 +64,12 @@ TEST_F(SdkAnswersTest, RequestsReachTheActivityUnderItsNames) {
   EXPECT_THAT(activity.calls,
               ElementsAre("Init:false", "Login", "Logout", "Pay:order", "Log:event", "Rating",
                           "CustomerService", "ClipboardTools.copyTextToClipboard:code"));
+}
+
+TEST_F(SdkAnswersTest, TheBackKeyIsPassedOnOnceAPress) {
+  Input::Post(Input::KeyEvent{Key::Escape, true});
+  Step(3);
+  EXPECT_THAT(activity.calls, ElementsAre("onBackPressed"));
 }
 
 TEST_F(SdkAnswersTest, ALoginHasOneOutcome) {
