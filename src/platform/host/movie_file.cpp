@@ -65,6 +65,7 @@ std::string WavFile(const std::vector<int16_t>& samples, int channels, int rate)
 MovieFile::MovieFile(const std::string& path)
     : path(path), pictures(path, MediaStream::Kind::Pictures), converter(nullptr, sws_freeContext) {
   if (!pictures.Exists()) throw Error("it has no pictures");
+  if (Duration() <= 0) throw Error("its length is unknown");
   picture.wrap = TextureWrap::Clamp;
   picture.isPremultiplied = true;  // It is opaque.
 }

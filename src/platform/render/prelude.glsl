@@ -63,7 +63,10 @@ void main() {
 
 out vec4 result;
 
-vec4 Tinted() { return texture(_MainTex, vUv) * vColor; }
+// Keeps to the larger of two reductions, so that a picture drawn small is never stretched up again.
+const float kSharpness = -0.5;
+
+vec4 Tinted() { return texture(_MainTex, vUv, kSharpness) * vColor; }
 
 vec4 Fragment();
 
