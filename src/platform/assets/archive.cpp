@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <ctime>
+#include <mutex>
 
 #include "platform/core/error.h"
 #include "platform/core/json.h"
@@ -17,6 +18,10 @@ constexpr zip_uint64_t kMaxUnpackedSize = 1 << 30;
 using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
 
 zip* Open(zip_source_t* source, int flags) {
+  // libzip sets up static state in its first call here, and a second thread can see half of it.
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+
   zip_error_t error;
   zip_error_init(&error);
   zip* archive = source ? zip_open_from_source(source, flags, &error) : nullptr;
@@ -70,7 +75,8 @@ std::string Archive::Pack(const std::string& name,
   return bytes;
 }
 
-Archive::Archive(std::string fileBytes) : bytes(std::move(fileBytes)), handle(nullptr, zip_discard) {
+Archive::Archive(std::string fileBytes)
+    : bytes(std::move(fileBytes)), handle(nullptr, zip_discard) {
   const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr),
                       zip_source_free);
   handle.reset(Open(source.get(), ZIP_RDONLY | ZIP_CHECKCONS));
