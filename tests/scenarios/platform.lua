@@ -3,7 +3,8 @@
 -- One scene with something of each kind that the platform draws, built from Lua, then played with
 -- and checked in the picture.
 
-local common, models, seaArt, crew = Scenario.WithoutGame("common", "models", "seaart", "crew")
+local common, models = Scenario.LoadBundle("common"), Scenario.LoadBundle("models")
+local seaArt, crew = Scenario.LoadBundle("seaart"), Scenario.LoadBundle("crew")
 
 local SKY = "#6cbcec"
 

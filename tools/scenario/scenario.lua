@@ -13,17 +13,6 @@ local PATIENCE = 0.002 -- Real seconds a frame while waiting for something outsi
 
 Scenario = {}
 
---- For a scenario that builds its own scene: called first, it keeps the game from starting. Loads
---- the named bundles of the content, and returns them in order.
-function Scenario.WithoutGame(...)
-  runner.CloseScenes()
-  local bundles = {}
-  for index, name in ipairs({ ... }) do
-    bundles[index] = Scenario.LoadBundle(name)
-  end
-  return table.unpack(bundles)
-end
-
 function Scenario.WaitFrames(count)
   for _ = 1, count or 1 do
     coroutine.yield()
@@ -61,7 +50,7 @@ function Scenario.WaitForObject(path, timeout)
   return Scenario.WaitUntil(path, function() return SceneObject.Find(path) end, timeout)
 end
 
---- For a scenario that starts before the game: a packed bundle, without those that it needs.
+--- For a scenario that runs without the game: a packed bundle, without those that it needs.
 function Scenario.LoadBundle(name)
   return assert(AssetBundle.LoadFromFile(runner:ContentFolder() .. "/AssetBundle/" .. name))
 end

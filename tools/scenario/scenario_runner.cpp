@@ -11,7 +11,6 @@
 #include "platform/core/type_registry.h"
 #include "platform/host/movie.h"
 #include "platform/render/drawing.h"
-#include "platform/scene/hierarchy.h"
 #include "platform/script/lua_state.h"
 #include "tools/scenario/scenario_servers.h"
 
@@ -43,7 +42,6 @@ void ScenarioRunner::Describe(TypeBuilder<ScenarioRunner>& type) {
   type.Base<Object>()
       .Method<&ScenarioRunner::AllowError>("AllowError", Scripted)
       .Method<&ScenarioRunner::TakeLogLine>("TakeLogLine", Scripted)
-      .Method<&ScenarioRunner::CloseScenes>("CloseScenes", Scripted)
       .Method<&ScenarioRunner::TakePicture>("TakePicture", Scripted)
       .Method<&ScenarioRunner::SavePicture>("SavePicture", Scripted)
       .Method<&ScenarioRunner::DrawCalls>("DrawCalls", Scripted)
@@ -94,10 +92,6 @@ void ScenarioRunner::Play(Client& client, LuaState& lua, const std::string& sour
   while (resume.Call<bool>() && !log.HasSurprise()) {
     client.world.Step(kFrameSeconds);
   }
-}
-
-void ScenarioRunner::CloseScenes() {
-  World::Get<Hierarchy>().CloseAllScenes();
 }
 
 Texture& ScenarioRunner::TakePicture() {

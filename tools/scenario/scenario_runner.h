@@ -44,8 +44,6 @@ class ScenarioRunner : public Object {
   /// Gives worker threads real time, which the stepped clock does not.
   static void Sleep(double seconds);
 
-  static void CloseScenes();
-
   /// The screen as it is now; it is good until the next one is taken.
   Texture& TakePicture();
   void SavePicture(const std::string& name);

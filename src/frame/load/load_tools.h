@@ -142,7 +142,7 @@ class LoadTools {
   static std::string streamingAssetsPath();
   static std::string wwwStreamingAssetsPath() { return streamingAssetsPath(); }
 
-  /// The loaded bundles by name. Scripts may change it, or replace it.
+  /// The loaded bundles by name. Scripts may read it, or replace it.
   static inline std::map<std::string, Ref<AssetBundle>> _dicAssetBundle;
 };
 

@@ -1,5 +1,7 @@
 #include "frame/load/load_tools.h"
 
+#include "platform/animation/animator/animator_controller.h"
+#include "platform/canvas/image.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/transform.h"
 #include "tests/support/frame_fixture.h"
@@ -102,6 +104,36 @@ TEST_F(LoadToolsTest, CachedSpritesOutliveTheirBundleUntilItIsDestroyed) {
   Step();
   EXPECT_FALSE(jack);
   EXPECT_TRUE(LoadTools::LoadSprite("Flags", "jack"));
+}
+
+TEST_F(LoadToolsTest, RoleAssetsComeFromTheRolesOwnBundle) {
+  Install("rolenpc_cook",
+          {{"Cook_Controller.controller", R"({"states": {"idle": {"length": 1}}})"}});
+  EXPECT_TRUE(LoadTools::LoadRoleAnimator("RoleNpc", "Cook"));
+  EXPECT_FALSE(LoadTools::LoadRoleAnimator("Crew", "Cook"));
+}
+
+TEST_F(LoadToolsTest, DownloadedPictureReplacesTheSpriteUnlessItIsBad) {
+  const auto image = SceneObject::CreateRect("Portrait")->AddComponent<Image>();
+  WriteFile(folder.Path() + "/good", Texture(6, 4).EncodePng());
+  WriteFile(folder.Path() + "/bad", "<html>");
+  for (const char* file : {"/good", "/bad", "/absent"}) {
+    image->StartRoutine(LoadTools::LoadSpriteByWWW(folder.Path() + file, image));
+  }
+  EXPECT_FALSE(image->GetSprite());
+  Step(2);
+  EXPECT_EQ(image->Owner().GetRectTransform().Size(), (Vector2{6, 4}));
+  EXPECT_EQ(log.Take(LogLevel::Error, ""), 2);
+}
+
+TEST_F(LoadToolsTest, ScriptsMayReplaceTheTableOfBundles) {
+  Install("old", {});
+  StartLua(R"(
+    LoadTools.LoadAssetBundle("old")
+    LoadTools._dicAssetBundle = {new = LoadTools._dicAssetBundle.old}
+  )");
+  EXPECT_FALSE(IsLoaded("old"));
+  EXPECT_EQ(LoadTools::GetAssetBundle("new")->Name(), "old");
 }
 
 TEST_F(LoadToolsTest, TimedUnloadingSpacesRemovalsAndSparesKeptBundles) {
