@@ -182,6 +182,31 @@ TEST_F(DrawingTest, EveryStandardShaderCompiles) {
   }
 }
 
+TEST_F(DrawingTest, EachPlainShaderPutsRedOnBlueInItsOwnWay) {
+  camera->background = Color::Parse("#00f");
+  const Ref<Material> material = Square("Sprite", "#ff000080")->OwnMaterial();
+  for (const auto& [shader, expected] : {std::pair("Sprite", "#800080"),
+                                         {"Skeleton", "#800080"},
+                                         {"Additive", "#8000ff"},
+                                         {"Grey", "#2626a6"},
+                                         {"GreyLit", "#171717"}}) {
+    material->SetShader(Shader::Find(shader));
+    EXPECT_THAT(ColorAt(0, 0), Looks(expected)) << shader;
+  }
+}
+
+TEST_F(DrawingTest, AProjectorThrowsItsTextureOnMeshesWithinItsBox) {
+  Square("Unlit", "#fff");
+  const auto slide = Material::Create("Projected");
+  slide->SetMainTexture(Halves(kRed, kBlue));
+  const auto projector = Add<Projector>({2, 0, -1});
+  projector->material = slide.get();
+  projector->size = 1;
+  EXPECT_THAT(ColorAt(0.5f, 0), Looks("#fff"));
+  EXPECT_THAT(ColorAt(1.5f, 0), Looks("#f00"));
+  EXPECT_THAT(ColorAt(2.5f, 0), Looks("#000")) << "there is nothing to fall on";
+}
+
 TEST_F(DrawingTest, AShaderThatDoesNotCompileIsOneLogLine) {
   const auto bundle =
       AddBundle("fx", {{"bad.glsl", "nonsense"}, {"bad.material", R"({"shader": "bad"})"}});
