@@ -13,9 +13,13 @@ void Asset::Load(const AssetSource& source) {
   JsonReader::RunAfterRead(json, type, type.SelfOf(*this));
 }
 
-void TextAsset::Load(const AssetSource& source) { text = source.Bytes(); }
+void TextAsset::Load(const AssetSource& source) {
+  text = source.Bytes();
+}
 
-void AdoptAsset(std::unique_ptr<Asset> asset) { World::Get<AssetStore>().Keep(std::move(asset)); }
+void AdoptAsset(std::unique_ptr<Asset> asset) {
+  World::Get<AssetStore>().Keep(std::move(asset));
+}
 
 void DestroyAsset(Ref<Asset> asset) {
   if (asset) World::Get<AssetStore>().Release(*asset);

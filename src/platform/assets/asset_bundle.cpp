@@ -16,7 +16,9 @@
 namespace velkor {
 namespace {
 
-std::string WithoutFolder(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string WithoutFolder(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
 
 std::string WithoutExtension(const std::string& path) {
   const size_t dot = path.find_last_of("./");
@@ -56,7 +58,9 @@ std::shared_ptr<Pending<AssetBundle>> AssetBundle::LoadFromFileAsync(const std::
   return pending;
 }
 
-void AssetBundle::UnloadAll(bool withAssets) { World::Get<AssetStore>().UnloadAll(withAssets); }
+void AssetBundle::UnloadAll(bool withAssets) {
+  World::Get<AssetStore>().UnloadAll(withAssets);
+}
 
 AssetBundle::AssetBundle(std::unique_ptr<Archive> source)
     : name(source->Name()), archive(std::move(source)) {
@@ -71,9 +75,13 @@ AssetBundle::AssetBundle(std::unique_ptr<Archive> source)
 
 AssetBundle::~AssetBundle() = default;
 
-const std::vector<std::string>& AssetBundle::Files() const { return archive->Files(); }
+const std::vector<std::string>& AssetBundle::Files() const {
+  return archive->Files();
+}
 
-std::string AssetBundle::ReadFile(const std::string& file) const { return archive->Read(file); }
+std::string AssetBundle::ReadFile(const std::string& file) const {
+  return archive->Read(file);
+}
 
 Ref<Asset> AssetBundle::LoadAsset(const std::string& assetName, const TypeInfo& type) {
   try {
@@ -124,7 +132,9 @@ std::set<std::string> AssetBundle::Dependencies() const {
   return all;
 }
 
-void AssetBundle::Unload(bool withAssets) { World::Get<AssetStore>().Unload(*this, withAssets); }
+void AssetBundle::Unload(bool withAssets) {
+  World::Get<AssetStore>().Unload(*this, withAssets);
+}
 
 const std::string* AssetBundle::FindFile(const std::string& assetName, const TypeInfo& type) const {
   const auto candidates = filesByName.find(ToLower(assetName));
@@ -160,7 +170,8 @@ void AssetBundle::Read(const Key& key, Loaded& entry) {
 }
 
 Ref<AssetBundle> BuiltinResources::Bundle() {
-  if (const Ref<AssetBundle> loaded = World::Get<AssetStore>().FindLoaded(kBundleName)) return loaded;
+  if (const Ref<AssetBundle> loaded = World::Get<AssetStore>().FindLoaded(kBundleName))
+    return loaded;
   const std::string path = World::Get<Device>().streamingFolder + '/' + kBundleName;
   return FileExists(path) ? AssetBundle::LoadFromFile(path) : nullptr;
 }

@@ -41,7 +41,8 @@ class AssetBundle : public Object {
   Ref<T> Load(const std::string& assetName) {
     return LoadAsset(assetName, TypeOf<T>()).template As<T>();
   }
-  std::shared_ptr<Pending<Asset>> LoadAssetAsync(const std::string& assetName, const TypeInfo& type);
+  std::shared_ptr<Pending<Asset>> LoadAssetAsync(const std::string& assetName,
+                                                 const TypeInfo& type);
   /// Like `LoadAsset`, but throws.
   Asset& Require(const std::string& assetName, const TypeInfo& type);
   bool Contains(const std::string& assetName, const TypeInfo& type) const;

@@ -67,7 +67,9 @@ void AssetStore::UnloadAll(bool withAssets) {
   }
 }
 
-void AssetStore::Keep(std::unique_ptr<Asset> asset) { kept.push_back(std::move(asset)); }
+void AssetStore::Keep(std::unique_ptr<Asset> asset) {
+  kept.push_back(std::move(asset));
+}
 
 void AssetStore::Release(Asset& asset) {
   const auto place = std::ranges::find(kept, &asset, &std::unique_ptr<Asset>::get);

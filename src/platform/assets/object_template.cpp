@@ -62,7 +62,8 @@ class TemplateReader {
     const Json from = json["from"];
     if (!from.IsNull()) {
       const std::string name = from.AsText();
-      return TreeBuilder::Copy(from.At([&] { return &source.Require<ObjectTemplate>(name); })->Root());
+      return TreeBuilder::Copy(
+          from.At([&] { return &source.Require<ObjectTemplate>(name); })->Root());
     }
     const bool isRect = !json["RectTransform"].IsNull();
     return TreeBuilder::NewObject("", isRect ? TypeOf<RectTransform>() : TypeOf<Transform>());
@@ -142,7 +143,9 @@ class TemplateReader {
 
 }  // namespace
 
-void ObjectTemplate::Load(const AssetSource& source) { root = TemplateReader(source).Read(name); }
+void ObjectTemplate::Load(const AssetSource& source) {
+  root = TemplateReader(source).Read(name);
+}
 
 void ObjectTemplate::Retire() {
   Asset::Retire();

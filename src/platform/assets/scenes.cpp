@@ -62,6 +62,8 @@ bool Scenes::IsOpen(const std::string& name) {
   return std::ranges::count(World::Get<Hierarchy>().OpenSceneNames(), ToLower(name)) > 0;
 }
 
-bool Scenes::IsUnloading() { return World::Get<Hierarchy>().IsUnloading(); }
+bool Scenes::IsUnloading() {
+  return World::Get<Hierarchy>().IsUnloading();
+}
 
 }  // namespace velkor

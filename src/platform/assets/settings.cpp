@@ -19,7 +19,9 @@ Settings::Settings() {
   }
 }
 
-bool Settings::Has(const std::string& key) { return World::Get<Settings>().values.contains(key); }
+bool Settings::Has(const std::string& key) {
+  return World::Get<Settings>().values.contains(key);
+}
 
 std::string Settings::GetText(const std::string& key, const std::string& fallback) {
   return Has(key) ? World::Get<Settings>().values[key] : fallback;
@@ -35,7 +37,9 @@ void Settings::SetText(const std::string& key, const std::string& value) {
   World::Get<Settings>().Save();
 }
 
-void Settings::SetInt(const std::string& key, int value) { SetText(key, std::to_string(value)); }
+void Settings::SetInt(const std::string& key, int value) {
+  SetText(key, std::to_string(value));
+}
 
 void Settings::Remove(const std::string& key) {
   if (World::Get<Settings>().values.erase(key) > 0) World::Get<Settings>().Save();

@@ -27,7 +27,9 @@ RoutineId Component::StartRoutine(Routine routine, std::string name) {
   return World::Get<Scheduler>().Start(*this, std::move(routine), std::move(name));
 }
 
-void Component::StopRoutine(RoutineId id) { World::Get<Scheduler>().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+  World::Get<Scheduler>().Stop(id);
+}
 
 void Component::StopRoutine(std::string_view name) {
   if (!name.empty()) World::Get<Scheduler>().Stop(*this, name);
@@ -58,9 +60,15 @@ bool Component::IsCallPending(std::string_view method) const {
   return World::Get<Scheduler>().HasCall(*this, method);
 }
 
-void Component::OnFixedStep() { World::Get<Lifecycle>().Leave(*this, Lifecycle::kFixedStep); }
-void Component::OnFrame() { World::Get<Lifecycle>().Leave(*this, Lifecycle::kFrame); }
-void Component::OnLateFrame() { World::Get<Lifecycle>().Leave(*this, Lifecycle::kLateFrame); }
+void Component::OnFixedStep() {
+  World::Get<Lifecycle>().Leave(*this, Lifecycle::kFixedStep);
+}
+void Component::OnFrame() {
+  World::Get<Lifecycle>().Leave(*this, Lifecycle::kFrame);
+}
+void Component::OnLateFrame() {
+  World::Get<Lifecycle>().Leave(*this, Lifecycle::kLateFrame);
+}
 
 void Component::Refresh() {
   if (hasFinished) return;

@@ -177,8 +177,8 @@ void Hierarchy::Free(const Doomed& doomed) {
   if (doomed.component) {
     World::Get<Lifecycle>().Prune();
     auto& components = doomed.object->components;
-    const auto place = std::ranges::find(components, doomed.component.Get(),
-                                         &std::unique_ptr<Component>::get);
+    const auto place =
+        std::ranges::find(components, doomed.component.Get(), &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> owned = std::move(*place);
     components.erase(place);
   } else if (doomed.isWholeObject && doomed.object) {

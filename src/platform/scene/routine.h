@@ -18,14 +18,24 @@ struct Wait {
 };
 
 /// Resumes in the next frame, after `OnFrame`.
-inline Wait NextFrame() { return {}; }
+inline Wait NextFrame() {
+  return {};
+}
 /// Resumes after drawing; made at that point, in the next frame.
-inline Wait EndOfFrame() { return {Wait::At::EndOfFrame}; }
+inline Wait EndOfFrame() {
+  return {Wait::At::EndOfFrame};
+}
 /// Resumes after the next fixed step.
-inline Wait FixedStep() { return {Wait::At::FixedStep}; }
+inline Wait FixedStep() {
+  return {Wait::At::FixedStep};
+}
 /// Of engine time; one frame at least.
-inline Wait Seconds(float seconds) { return {.seconds = seconds}; }
-inline Wait RealSeconds(float seconds) { return {.seconds = seconds, .isRealTime = true}; }
+inline Wait Seconds(float seconds) {
+  return {.seconds = seconds};
+}
+inline Wait RealSeconds(float seconds) {
+  return {.seconds = seconds, .isRealTime = true};
+}
 
 /// Resumes in the first later frame in which `operation->IsDone()`. Keep the operation in a local.
 template <class Operation>

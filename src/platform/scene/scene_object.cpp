@@ -11,7 +11,8 @@
 namespace velkor {
 namespace {
 
-Ref<SceneObject> CreateWith(const TypeInfo& transformType, std::string name, Ref<Transform> parent) {
+Ref<SceneObject> CreateWith(const TypeInfo& transformType, std::string name,
+                            Ref<Transform> parent) {
   std::unique_ptr<SceneObject> object = TreeBuilder::NewObject(std::move(name), transformType);
   if (parent) object->SetLayer(parent->Owner().Layer());
   return World::Get<Hierarchy>().Insert(std::move(object), parent);
@@ -70,7 +71,9 @@ RectTransform& SceneObject::GetRectTransform() const {
   return *rect;
 }
 
-std::string SceneObject::Path() const { return parent ? parent->Path() + '/' + name : name; }
+std::string SceneObject::Path() const {
+  return parent ? parent->Path() + '/' + name : name;
+}
 
 void SceneObject::SetActive(bool active) {
   if (std::exchange(isActive, active) == active) return;
@@ -101,7 +104,8 @@ Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
 bool SceneObject::CallComponents(std::string_view method, std::span<const ValueView> arguments) {
   bool wasHeard = false;
   for (size_t i = 0, count = components.size(); i < count; ++i) {
-    const bool succeeded = Guarded([&] { wasHeard |= CallByName(*components[i], method, arguments); });
+    const bool succeeded =
+        Guarded([&] { wasHeard |= CallByName(*components[i], method, arguments); });
     wasHeard |= !succeeded;
   }
   return wasHeard;

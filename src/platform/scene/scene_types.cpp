@@ -47,20 +47,26 @@ void DestroyAfter(T& target, std::optional<float> delay) {
   Destroy(Ref<T>(target), delay.value_or(0));
 }
 
-void Start(Component& owner, Routine routine) { owner.StartRoutine(std::move(routine)); }
+void Start(Component& owner, Routine routine) {
+  owner.StartRoutine(std::move(routine));
+}
 
 void Reparent(Transform& child, Ref<Transform> parent, std::optional<bool> keepWorldPose) {
   child.SetParent(parent, keepWorldPose.value_or(true));
 }
 
-void LookAtPoint(Transform& transform, Vector3 target) { transform.LookAt(target); }
+void LookAtPoint(Transform& transform, Vector3 target) {
+  transform.LookAt(target);
+}
 
 template <auto fact>
 auto DeviceFact() {
   return std::invoke(fact, World::Get<Device>());
 }
 
-void Quit() { World::Current().RequestQuit(); }
+void Quit() {
+  World::Current().RequestQuit();
+}
 
 }  // namespace
 
@@ -136,7 +142,8 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
       .Property<&T::AnchorMax, &T::SetAnchorMax>("anchorMax", Stored | Scripted)
       .Property<&T::Pivot, &T::SetPivot>("pivot", Stored | Scripted)
       .Property<&T::SizeDelta, &T::SetSizeDelta>("sizeDelta", Stored | Scripted)
-      .Property<&T::AnchoredPosition, &T::SetAnchoredPosition>("anchoredPosition", Stored | Scripted)
+      .Property<&T::AnchoredPosition, &T::SetAnchoredPosition>("anchoredPosition",
+                                                               Stored | Scripted)
       .Property<&T::OffsetMin, &T::SetOffsetMin>("offsetMin", Scripted)
       .Property<&T::OffsetMax, &T::SetOffsetMax>("offsetMax", Scripted)
       .Property<&T::Size, &T::SetSize>("size", Scripted)

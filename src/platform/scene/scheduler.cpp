@@ -12,7 +12,9 @@ namespace {
 /// A float delay of a whole number of frames must not cost one frame more.
 constexpr double kDueTolerance = 1e-6;
 
-double Now(bool isRealTime) { return isRealTime ? Time::Real() : World::Current().clock.Now(); }
+double Now(bool isRealTime) {
+  return isRealTime ? Time::Real() : World::Current().clock.Now();
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void Scheduler::Stop(const Component& owner, std::string_view name) {
 }
 
 bool Scheduler::IsRunning(RoutineId id) const {
-  return std::ranges::any_of(runs, [id](const auto& run) { return run->id == id && !run->hasEnded; });
+  return std::ranges::any_of(runs,
+                             [id](const auto& run) { return run->id == id && !run->hasEnded; });
 }
 
 void Scheduler::Resume(Wait::At at) {

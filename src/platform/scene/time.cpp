@@ -15,7 +15,9 @@ constexpr double kStepSeconds = 0.02;
 /// Frames whose lengths add up to a whole step must reach it despite rounding.
 constexpr double kStepTolerance = 1e-6;
 
-Clock& TheClock() { return World::Current().clock; }
+Clock& TheClock() {
+  return World::Current().clock;
+}
 
 }  // namespace
 
@@ -35,25 +37,39 @@ bool Clock::NextFixedStep() {
   return isInFixedStep;
 }
 
-double Clock::Now() const { return isInFixedStep ? fixedSteps * kStepSeconds : scaled; }
+double Clock::Now() const {
+  return isInFixedStep ? fixedSteps * kStepSeconds : scaled;
+}
 
-float Time::Now() { return static_cast<float>(TheClock().Now()); }
-float Time::Delta() { return TheClock().isInFixedStep ? kFixedStep : TheClock().delta; }
+float Time::Now() {
+  return static_cast<float>(TheClock().Now());
+}
+float Time::Delta() {
+  return TheClock().isInFixedStep ? kFixedStep : TheClock().delta;
+}
 
 float Time::SinceSceneLoad() {
   return static_cast<float>(TheClock().Now() - TheClock().sceneLoadedAt);
 }
 
-float Time::Unscaled() { return static_cast<float>(TheClock().unscaled); }
-float Time::UnscaledDelta() { return TheClock().unscaledDelta; }
+float Time::Unscaled() {
+  return static_cast<float>(TheClock().unscaled);
+}
+float Time::UnscaledDelta() {
+  return TheClock().unscaledDelta;
+}
 
 float Time::Real() {
   const World& world = World::Current();
   return static_cast<float>(world.realClock ? world.realClock() : world.clock.real);
 }
 
-int Time::FrameCount() { return TheClock().frameCount; }
-float Time::Scale() { return TheClock().scale; }
+int Time::FrameCount() {
+  return TheClock().frameCount;
+}
+float Time::Scale() {
+  return TheClock().scale;
+}
 
 void Time::SetScale(float scale) {
   if (!(scale >= 0 && scale <= kMaxScale)) {

@@ -159,7 +159,9 @@ Transform* Transform::ParentTransform() const {
   return parent ? &parent->GetTransform() : nullptr;
 }
 
-void Transform::OnNewParent() { Invalidate(); }
+void Transform::OnNewParent() {
+  Invalidate();
+}
 
 void Transform::Invalidate() {
   if (std::exchange(isStale, true)) return;
