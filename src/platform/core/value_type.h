@@ -114,6 +114,9 @@ class MapType : public ValueType {
   virtual const ValueType& Key() const = 0;
   virtual const ValueType& Element() const = 0;
   virtual void Clear(void* address) const = 0;
+  /// Points at nothing when there is no such key.
+  virtual ValueView Find(void* address, const void* key) const = 0;
+  virtual void Erase(void* address, const void* key) const = 0;
   /// The value under `key`, added if it is new.
   virtual ValueView Insert(void* address, const void* key) const = 0;
   virtual void ForEach(void* address,

@@ -217,6 +217,13 @@ class Of<Map> final : public Basic<Map, ValueKind::Map, MapType> {
   const ValueType& Key() const override { return ValueTypeOf<KeyType>(); }
   const ValueType& Element() const override { return ValueTypeOf<typename Map::mapped_type>(); }
   void Clear(void* address) const override { this->Value(address).clear(); }
+  ValueView Find(void* address, const void* key) const override {
+    const auto found = this->Value(address).find(*static_cast<const KeyType*>(key));
+    return found == this->Value(address).end() ? ValueView() : ViewOf(found->second);
+  }
+  void Erase(void* address, const void* key) const override {
+    this->Value(address).erase(*static_cast<const KeyType*>(key));
+  }
   ValueView Insert(void* address, const void* key) const override {
     return ViewOf(this->Value(address)[*static_cast<const KeyType*>(key)]);
   }

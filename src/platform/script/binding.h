@@ -70,7 +70,7 @@ struct Box {
     Object,
     Shared,  ///< A Share lies behind the box.
     Class,
-    Routine,
+    Opaque,  ///< One of the binding's own values, behind the box.
   };
 
   /// Null for a destroyed object.
@@ -102,6 +102,16 @@ Box* ToBox(lua_State* lua, int index);
 Box& NewBox(lua_State* lua, Box::Kind kind, const TypeInfo* type, size_t payloadSize = 0);
 /// The `__gc` of boxes with a payload.
 int CollectBox(lua_State* lua);
+
+/// Pushes a default value of an opaque type that has a destructor, and gives it to be filled.
+ValueView PushOpaque(lua_State* lua, const ValueType& type, const luaL_Reg* metamethods);
+
+/// Null for any other value.
+template <class T>
+T* ToOpaque(lua_State* lua, int index) {
+  const Box* box = ToBox(lua, index);
+  return box && box->payloadType == &ValueTypeOf<T>() ? static_cast<T*>(box->self) : nullptr;
+}
 
 /// May take from `value` what cannot be copied.
 void PushValue(lua_State* lua, ValueView value);

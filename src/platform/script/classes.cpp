@@ -3,36 +3,10 @@
 #include <map>
 
 #include "platform/core/text.h"
-#include "platform/core/type_builder.h"
-#include "platform/script/binding.h"
+#include "platform/script/live_fields.h"
 
 namespace velkor {
 namespace {
-
-/// What a script gets for an event field.
-struct ScriptEvent {
-  static void Describe(TypeBuilder<ScriptEvent>& type) {
-    type.Method<&ScriptEvent::AddListener>("AddListener", Scripted)
-        .Method<&ScriptEvent::RemoveListener>("RemoveListener", Scripted)
-        .Method<&ScriptEvent::RemoveAllListeners>("RemoveAllListeners", Scripted);
-  }
-
-  int AddListener(const ScriptValue& function) const {
-    if (!function.IsFunction()) throw Error("expected a function");
-    return event.type->As<EventType>().Subscribe(Address(), Binding::AsCallable(function));
-  }
-  void RemoveListener(int id) const { event.type->As<EventType>().Unsubscribe(Address(), id); }
-  void RemoveAllListeners() const { event.type->As<EventType>().Clear(Address()); }
-
-  void* Address() const {
-    if (ownerId != ObjectId() && !Object::Resolve(ownerId)) throw Error("its owner was destroyed");
-    return event.address;
-  }
-
-  ValueView event;
-  ObjectId ownerId;
-  ScriptValue owner;  ///< Keeps a record or shared owner alive.
-};
 
 Box& SelfBox(lua_State* lua) {
   Box* box = ToBox(lua, 1);
@@ -52,7 +26,7 @@ int PushMember(lua_State* lua) {
   return lua_rawget(lua, lua_upvalueindex(1));
 }
 
-/// For a class that describes "__index" or "__newindex", as a live map does; else an error.
+/// For a class that describes "__index" or "__newindex"; else an error.
 int Fallback(lua_State* lua, const char* method, int argumentCount) {
   if (lua_getfield(lua, lua_upvalueindex(1), method) != LUA_TFUNCTION) {
     throw Error("{} has no member {}", SelfBox(lua).type->name, luaL_tolstring(lua, 2, nullptr));
@@ -73,8 +47,13 @@ int Index(lua_State* lua) {
   AsMember(*box.type, field.name, [&] {
     AnyValue holder;
     const ValueView value = field.Get(SelfFor(field, box), holder);
-    if (field.type->kind != ValueKind::Event) return PushValue(lua, value);
-    PushValue(lua, ViewOf(ScriptEvent{value, box.id, Binding::Hold(lua, 1)}));
+    if (field.type->kind == ValueKind::Event) {
+      PushValue(lua, ViewOf(ScriptEvent{{value, box.id, Binding::Hold(lua, 1)}}));
+    } else if (field.type->kind == ValueKind::Map && field.locate && IsAssignable(field)) {
+      PushLiveMap(lua, {value, box.id, Binding::Hold(lua, 1)});
+    } else {
+      PushValue(lua, value);
+    }
   });
   return 1;
 }

@@ -66,14 +66,8 @@ void PushMap(lua_State* lua, ValueView value) {
 }
 
 void PushRoutine(lua_State* lua, ValueView value) {
-  Box& box = NewBox(lua, Box::Kind::Routine, nullptr, sizeof(Routine));
-  box.self = Fill(box, *value.type);
-  *static_cast<Routine*>(box.self) = std::move(value.As<Routine>());
-  if (luaL_newmetatable(lua, Routine::kOpaqueName)) {
-    lua_pushcfunction(lua, CollectBox);
-    lua_setfield(lua, -2, "__gc");
-  }
-  lua_setmetatable(lua, -2);
+  static constexpr luaL_Reg kMetamethods[] = {{"__gc", CollectBox}, {nullptr, nullptr}};
+  PushOpaque(lua, *value.type, kMetamethods).As<Routine>() = std::move(value.As<Routine>());
 }
 
 void PushCompound(lua_State* lua, ValueView value) {
@@ -113,6 +107,14 @@ void PushShared(lua_State* lua, const SharedValue& shared) {
     static_cast<Share*>(Fill(box, ValueTypeOf<Share>()))->object = shared.object;
     SetInstanceMetatable(lua, *shared.type, true);
   });
+}
+
+ValueView PushOpaque(lua_State* lua, const ValueType& type, const luaL_Reg* metamethods) {
+  Box& box = NewBox(lua, Box::Kind::Opaque, nullptr, type.size);
+  box.self = Fill(box, type);
+  if (luaL_newmetatable(lua, type.Name().c_str())) luaL_setfuncs(lua, metamethods, 0);
+  lua_setmetatable(lua, -2);
+  return {&type, box.self};
 }
 
 void PushValue(lua_State* lua, ValueView value) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/vector.h"
 #include "platform/scene/routine.h"
-#include "platform/script/binding.h"
+#include "platform/script/live_fields.h"
 
 namespace velkor {
 namespace {
@@ -110,6 +110,7 @@ bool ReadOptional(lua_State* lua, int index, ValueView value, Match match) {
 }
 
 bool ReadMap(lua_State* lua, int index, ValueView value) {
+  if (const ValueView live = ToLiveMap(lua, index); live.type) return Convert(live, value);
   const auto& map = value.type->As<MapType>();
   if (!lua_istable(lua, index)) return false;
   map.Clear(value.address);
@@ -151,10 +152,9 @@ bool ReadOpaque(lua_State* lua, int index, ValueView value) {
     value.As<ScriptValue>() = Binding::Hold(lua, index);
     return true;
   }
-  const Box* box = ToBox(lua, index);
-  if (value.type != &ValueTypeOf<Routine>() || !box || box->kind != Box::Kind::Routine)
-    return false;
-  value.As<Routine>() = std::move(*static_cast<Routine*>(box->self));
+  Routine* routine = ToOpaque<Routine>(lua, index);
+  if (!routine || value.type != &ValueTypeOf<Routine>()) return false;
+  value.As<Routine>() = std::move(*routine);
   return true;
 }
 

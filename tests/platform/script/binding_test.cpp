@@ -1,4 +1,5 @@
 #include "platform/core/color.h"
+#include "platform/core/ordered_map.h"
 #include "platform/core/type_builder.h"
 #include "platform/scene/transform.h"
 #include "platform/script/lua_state.h"
@@ -41,6 +42,7 @@ class Parrot : public Padding, public Component {
         .Field<&Parrot::favourite>("favourite", Scripted)
         .Field<&Parrot::age>("age", Scripted)
         .Field<&Parrot::color>("color", Scripted)
+        .Field<&Parrot::words>("words", Scripted)
         .Field<&Parrot::note>("note", Scripted)
         .Field<&Parrot::onTalk>("onTalk", Scripted)
         .Field<&Parrot::landed>("landed", Scripted)
@@ -65,6 +67,7 @@ class Parrot : public Padding, public Component {
   static inline Ref<Parrot> favourite;
   int64_t age = 0;
   Color color;
+  OrderedMap<std::string, int> words;
   std::shared_ptr<Note> note;
   std::function<std::string(const std::string&)> onTalk;
   Event<Transform&, int> landed;
@@ -162,6 +165,21 @@ TEST_F(Binding, HeldFunctionsGoInertWhenTheStateClosesEvenInMidCall) {
   EXPECT_EQ(function.Call<std::string>(), "closed");
   EXPECT_FALSE(function);
   EXPECT_EQ(function.Call<std::string>(), "");
+}
+
+TEST_F(Binding, AMapFieldIsALiveView) {
+  lua->Run("bird.words = {ahoy = 1}; words = bird.words; words.rum = 2; bird.words = words");
+  bird->words["gold"] = 3;
+  const auto walked = lua->Run(R"(
+    local text = #words .. tostring(words.tea)
+    for word, count in pairs(words) do text = text .. word .. count; words[word] = nil end
+    return text)");
+  EXPECT_EQ(walked.As<std::string>(), "3nilahoy1rum2gold3");
+  EXPECT_TRUE(bird->words.empty());
+
+  Destroy(bird);
+  Step();
+  EXPECT_THAT([&] { lua->Run("return words.rum"); }, Fails("its owner was destroyed"));
 }
 
 TEST_F(Binding, RequireAsksTheLoader) {
