@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/core/file.h"
+#include "platform/core/text.h"
 #include "platform/script/lua_state.h"
 
 namespace velkor {
@@ -44,12 +45,6 @@ std::string RenderSvg(const std::string& svg, const std::string& origin,
   return *png;
 }
 
-void CheckLua(std::string_view source, const std::string& origin) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
-  LuaState().Compile(source, origin);
-}
-
 }  // namespace
 
 FileSet ReadFolder(const std::string& folder) {
@@ -70,7 +65,7 @@ FileSet ConvertSources(FileSet sources, const std::string& origin, const std::st
     const std::string place = origin + '/' + file;
     fs::path path = file;
     if (path.extension() == ".lua") {
-      CheckLua(bytes, place);
+      LuaState().Compile(WithoutByteOrderMark(bytes), place);
       path.replace_extension(".bytes");
     } else if (path.extension() == ".svg") {
       bytes = RenderSvg(bytes, place, cacheFolder);

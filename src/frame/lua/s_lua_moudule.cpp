@@ -1,6 +1,7 @@
 #include "frame/lua/s_lua_moudule.h"
 
 #include "frame/load/load_tools.h"
+#include "platform/core/text.h"
 #include "platform/core/type_registry.h"
 #include "platform/scene/world.h"
 #include "platform/script/lua_state.h"
@@ -9,7 +10,6 @@ namespace velkor {
 namespace {
 
 constexpr char kChunkBundle[] = "Lua";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kFullProgress = 100;
 constexpr int kProgressPerFrame = 50;
 
@@ -30,10 +30,7 @@ std::optional<std::string> SLuaMoudule::LuaFileLoader(const std::string& fn) {
   const std::string name = fn.substr(fn.rfind('/') + 1) + ".bytes";
   const Ref<TextAsset> chunk = LoadTools::LoadTextAsset(kChunkBundle, name);
   if (!chunk) return std::nullopt;
-
-  const std::string& text = chunk->text;
-  const bool isMarked = text.size() > kByteOrderMark.size() && text.starts_with(kByteOrderMark);
-  return text.substr(isMarked ? kByteOrderMark.size() : 0);
+  return std::string(WithoutByteOrderMark(chunk->text));
 }
 
 void SLuaMoudule::Update() {

@@ -15,7 +15,6 @@ namespace {
 constexpr size_t kFieldCount = 5;
 constexpr size_t kDigestLength = 32;
 constexpr uint32_t kVersionModulus = 100000;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void Fail(size_t lineIndex, std::string_view problem) {
   throw Error("{}, line {}: {}", AssetList::kFileName, lineIndex + 1, problem);
@@ -51,8 +50,7 @@ bool AssetBundleInfo::Accepts(std::string_view bytes) const {
 }
 
 AssetList AssetList::Parse(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  const std::vector<std::string> lines = Split(text, '\n');
+  const std::vector<std::string> lines = Split(WithoutByteOrderMark(text), '\n');
   const std::vector<std::string> head = Split(lines[0], ',');
 
   const auto stamp = ParseInt64(head[0]);

@@ -122,6 +122,11 @@ std::string ToUpper(std::string_view text) {
   return upper;
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return text.substr(text.size() > kMark.size() && text.starts_with(kMark) ? kMark.size() : 0);
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string characters;
   while (!text.empty()) {

@@ -31,6 +31,9 @@ std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+/// Leaves a text that is nothing but the mark as it is.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 /// Each invalid byte becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
