@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace velkor {
+
+class CanvasGroup;
+class Image;
+
+/// The panel that floats over an NPC ship. It faces the sea camera and vanishes under the fog.
+class NpcShipInfo : public Component {
+ public:
+  static void Describe(TypeBuilder<NpcShipInfo>& type);
+
+  /// The attitude does not show.
+  void SetData(SceneObject& ship, int attitude);
+  /// Fills the alert gauge, 0..1.
+  void TriggerStay(float fillAmount);
+  /// True shows the panel, as the scripts expect.
+  void Hide(bool hide);
+
+  Ref<Image> imgAlert;
+  Ref<SceneObject> obgAlert;  ///< The gauge as a whole; hidden until a script shows it.
+  bool lockAlertValue = false;
+  bool lockHide = false;
+  float height = 0.1f;       ///< World units from the ship toward the camera.
+  bool updateScale = false;  ///< It keeps its size on the screen, times `rate`.
+  float rate = 1;
+
+ private:
+  void OnStart() override;
+  void OnFrame() override;
+  void Place();
+
+  Ref<Transform> target;
+  Ref<Transform> seaCamera;
+  Ref<CanvasGroup> canvasGroup;
+};
+
+}  // namespace velkor
