@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace velkor {
+
+class FOWRender;
+
+/// Ties the fog system to the sea scene: it makes sure that there is one, shows the overlay while
+/// that is to be drawn, and destroys both with itself.
+class BattleMapFogSystem : public Component {
+ public:
+  static void Describe(TypeBuilder<BattleMapFogSystem>& type);
+
+  void Init();
+  void Dispose();
+  void UpdateRenders();
+  static void ActivateRender(Ref<FOWRender> render, bool active);
+
+  Ref<SceneObject> objFOWRender;
+
+ private:
+  void OnStart() override { Init(); }
+  void OnFrame() override { UpdateRenders(); }
+  void OnDestroy() override { Dispose(); }
+
+  Ref<FOWRender> overlay;
+};
+
+}  // namespace velkor

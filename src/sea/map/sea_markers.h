@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "sea/entities/collision_model.h"
+
+namespace velkor {
+
+// Components that a sea scene may carry, and that do nothing by themselves.
+
+/// Marks an effect as a sea object.
+class BattleMapEffect : public CollisionModel {
+ public:
+  static void Describe(TypeBuilder<BattleMapEffect>& type);
+};
+
+/// A path that is laid out in the scene.
+class BattleMapSeaPath : public Component {
+ public:
+  static void Describe(TypeBuilder<BattleMapSeaPath>& type);
+
+  virtual std::vector<Vector3> GetPathPoints() const { return waypoints; }
+
+  std::vector<Vector3> waypoints;
+};
+
+/// Waves come from `BattleMap::CreatWave`; this makes none.
+class BattleMapWaveMgr : public Component {
+ public:
+  static void Describe(TypeBuilder<BattleMapWaveMgr>& type);
+
+  void CreatWave() {}
+
+  static inline int waveNum = 0;
+  int maxWaveNum = 10;
+};
+
+/// Marks a task arrow with its slot.
+class TaskIndicate : public Component {
+ public:
+  static void Describe(TypeBuilder<TaskIndicate>& type);
+
+  int type = 0;
+};
+
+/// Marks an island's name that stays where it is.
+class IsLandName1 : public Component {
+ public:
+  static void Describe(TypeBuilder<IsLandName1>& type);
+};
+
+}  // namespace velkor
