@@ -38,6 +38,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterLuaToolsTypes(registry);
   RegisterFightHostTypes(registry);
   RegisterSeaEntityTypes(registry);
+  RegisterSeaMapTypes(registry);
 }
 
 }  // namespace velkor

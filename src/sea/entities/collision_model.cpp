@@ -1,12 +1,13 @@
 #include "sea/entities/collision_model.h"
 
+#include <random>
+
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/time.h"
 #include "sea/entities/ships/player_ship.h"
-#include "sea/entities/ships/player_pvp_ship.h"
 #include "sea/map/battle_map.h"
-#include "sea/map/registries/battle_map_effect_mgr.h"
+#include "sea/map/room/player_pvp_ship.h"
 
 namespace velkor {
 namespace {
@@ -29,7 +30,9 @@ void CollisionModel::Describe(TypeBuilder<CollisionModel>& type) {
 }
 
 std::string CollisionModel::GetOID() {
-  return BattleMapEffectMgr::GetOID();
+  // Not the game's generator: naming an object must not change how a game comes out.
+  static std::mt19937_64 generator{std::random_device()()};
+  return fmt::format("{:x}", generator());
 }
 
 Ref<CollisionModel> CollisionModel::Of(const Collider2D& collider) {

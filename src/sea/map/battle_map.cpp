@@ -58,6 +58,10 @@ void BattleMap::Describe(TypeBuilder<BattleMap>& type) {
   DescribeKillAndFreeze(type);
   DescribeQueries(type);
   DescribeRoom(type);
+  DescribePlaceCommands(type);
+  DescribeFlotageCommands(type);
+  DescribeNpcCommands(type);
+  DescribePlayerCommands(type);
 }
 
 void BattleMap::OnWake() {
@@ -103,7 +107,8 @@ void BattleMap::RunDueCalls() {
   }
 }
 
-void BattleMap::AddDelayCall(float time, const std::string& id, std::function<void()> timeCallback) {
+void BattleMap::AddDelayCall(float time, const std::string& id,
+                             std::function<void()> timeCallback) {
   delayCall[++addedCalls] = {std::move(timeCallback), id, seaTime + time};
 }
 

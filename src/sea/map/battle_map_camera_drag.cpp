@@ -17,9 +17,13 @@ constexpr float kLeastMomentum = 0.01f;
 constexpr float kReturnSeconds = 0.5f;
 
 /// How far `value` lies outside `min`..`max`.
-float Excess(float value, float min, float max) { return value - Clamp(value, min, max); }
+float Excess(float value, float min, float max) {
+  return value - Clamp(value, min, max);
+}
 
-float Tan(float degrees) { return std::tan(degrees * kDegToRad); }
+float Tan(float degrees) {
+  return std::tan(degrees * kDegToRad);
+}
 
 }  // namespace
 
@@ -51,7 +55,9 @@ void BattleMapCameraDrag::OnEnable() {
   gestures.onDragEnd.Subscribe(*this, &BattleMapCameraDrag::OnDragEnd);
 }
 
-void BattleMapCameraDrag::OnStart() { Gestures::Get().AddCamera(*GetComponent<Camera>()); }
+void BattleMapCameraDrag::OnStart() {
+  Gestures::Get().AddCamera(*GetComponent<Camera>());
+}
 
 void BattleMapCameraDrag::OnFrame() {
   const bool isGliding =
@@ -74,7 +80,9 @@ void BattleMapCameraDrag::OnDisable() {
   gestures.onDragEnd.Unsubscribe(*this);
 }
 
-void BattleMapCameraDrag::OnDestroy() { Gestures::Get().RemoveCamera(GetComponent<Camera>()); }
+void BattleMapCameraDrag::OnDestroy() {
+  Gestures::Get().RemoveCamera(GetComponent<Camera>());
+}
 
 void BattleMapCameraDrag::SetMinMaxPos(float depthZ) {
   zDepth = depthZ;
@@ -107,7 +115,9 @@ Vector3 BattleMapCameraDrag::PositionCentring(Vector2 seaPoint) const {
   return {seaPoint.x, seaPoint.y + z * Tan(Angle(GetTransform().Forward(), kForward)), z};
 }
 
-void BattleMapCameraDrag::SetCamreaPos(Vector2 pos) { GetTransform().SetPosition(PositionCentring(pos)); }
+void BattleMapCameraDrag::SetCamreaPos(Vector2 pos) {
+  GetTransform().SetPosition(PositionCentring(pos));
+}
 
 void BattleMapCameraDrag::Shift(Vector3 offset) {
   GetTransform().SetPosition(GetTransform().Position() + offset);

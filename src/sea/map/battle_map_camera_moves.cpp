@@ -12,7 +12,8 @@ constexpr float kFollowRate = 3;
 
 }  // namespace
 
-void BattleMapCameraDrag::MoveToPos(Vector3 wantToPos, float speed, std::function<void()> callback) {
+void BattleMapCameraDrag::MoveToPos(Vector3 wantToPos, float speed,
+                                    std::function<void()> callback) {
   RequireFinite(wantToPos, "the camera's goal");
   if (zoomInOutStage != Zoom::Normal) Log::Warning("镜头未抬起");
   if (isMoveing) return Log::Warning("前一个镜头动作还没完成");
@@ -23,7 +24,8 @@ void BattleMapCameraDrag::MoveToPos(Vector3 wantToPos, float speed, std::functio
   MoveToPosFree(GetClampVector(wantToPos.x, wantToPos.y), speed, std::move(callback));
 }
 
-void BattleMapCameraDrag::MoveToPosFree(Vector3 wantToPos, float speed, std::function<void()> callback) {
+void BattleMapCameraDrag::MoveToPosFree(Vector3 wantToPos, float speed,
+                                        std::function<void()> callback) {
   StopTween();
   isMoveing = true;
   moveCompleteCallback = std::move(callback);

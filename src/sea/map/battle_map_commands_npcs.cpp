@@ -26,19 +26,18 @@ constexpr int kAnyAttitude = -1;
 
 void BattleMap::DescribeNpcCommands(TypeBuilder<BattleMap>& type) {
   type.Method<&BattleMap::AddMonster>("AddMonster", Scripted)
-.Method<&BattleMap::AddDynamicMonster>("AddDynamicMonster", Scripted)
-.Method<&BattleMap::AddOffLinePlayer>("AddOffLinePlayer", Scripted)
-.Method<&BattleMap::AddTradePlayerr>("AddTradePlayerr", Scripted)
-.Method<&BattleMap::SetMonsterPath>("SetMonsterPath", Scripted)
-.Method<&BattleMap::SetNpcSpeed>("SetNpcSpeed", Scripted)
-.Method<&BattleMap::Resume>("Resume", Scripted)
-.Method<&BattleMap::SetAttitudeForNpcToPlayer>("SetAttitudeForNpcToPlayer", Scripted)
-.Method<&BattleMap::SetAttitudeForNpcToNpc>("SetAttitudeForNpcToNpc", Scripted)
-.Method<&BattleMap::SetShipAlertValue>("SetShipAlertValue", Scripted)
-.Method<&BattleMap::SetNpcPursuTarget>("SetNpcPursuTarget", Scripted)
-.Method<&BattleMap::CreatFight>("CreatFight", Scripted)
-.Method<&BattleMap::SwSeaNpc>("SwSeaNpc", Scripted)
-;
+      .Method<&BattleMap::AddDynamicMonster>("AddDynamicMonster", Scripted)
+      .Method<&BattleMap::AddOffLinePlayer>("AddOffLinePlayer", Scripted)
+      .Method<&BattleMap::AddTradePlayerr>("AddTradePlayerr", Scripted)
+      .Method<&BattleMap::SetMonsterPath>("SetMonsterPath", Scripted)
+      .Method<&BattleMap::SetNpcSpeed>("SetNpcSpeed", Scripted)
+      .Method<&BattleMap::Resume>("Resume", Scripted)
+      .Method<&BattleMap::SetAttitudeForNpcToPlayer>("SetAttitudeForNpcToPlayer", Scripted)
+      .Method<&BattleMap::SetAttitudeForNpcToNpc>("SetAttitudeForNpcToNpc", Scripted)
+      .Method<&BattleMap::SetShipAlertValue>("SetShipAlertValue", Scripted)
+      .Method<&BattleMap::SetNpcPursuTarget>("SetNpcPursuTarget", Scripted)
+      .Method<&BattleMap::CreatFight>("CreatFight", Scripted)
+      .Method<&BattleMap::SwSeaNpc>("SwSeaNpc", Scripted);
 }
 
 // Creating

@@ -24,19 +24,20 @@ DialogBox& LoadBubble(Ref<Transform> parent) {
 
 void BattleMap::DescribeFlotageCommands(TypeBuilder<BattleMap>& type) {
   type.Method<&BattleMap::AddFlotage>("AddFlotage", Scripted)
-.Method<&BattleMap::AddRandomFlotage>("AddRandomFlotage", Scripted)
-.Method<&BattleMap::AddFlotageSlider>("AddFlotageSlider", Scripted)
-.Method<&BattleMap::SetFlotageToMove>("SetFlotageToMove", Scripted)
-.Method<&BattleMap::SwFloat>("SwFloat", Scripted)
-.Method<&BattleMap::SwDesigneeTrigger>("SwDesigneeTrigger", Scripted)
-.Method<Overload<const std::string&>(&BattleMap::DelFloat)>("DelFloat", Scripted)
-.Method<&BattleMap::CreatEffectAtPoint>("CreatEffectAtPoint", Scripted)
-.Method<&BattleMap::CreatEffectAtUnit>("CreatEffectAtUnit", Scripted)
-.Method<&BattleMap::DestroyEffect>("DestroyEffect", Scripted)
-.Method<&BattleMap::GetEffectFromSoleID>("GetEffectFromSoleID", Scripted)
-.Method<Overload<const std::string&, const std::string&, float, int>(&BattleMap::Talk)>("Talk", Scripted)
-.Method<Overload<float, float, const std::string&, float, int>(&BattleMap::Talk)>("Talk", Scripted)
-;
+      .Method<&BattleMap::AddRandomFlotage>("AddRandomFlotage", Scripted)
+      .Method<&BattleMap::AddFlotageSlider>("AddFlotageSlider", Scripted)
+      .Method<&BattleMap::SetFlotageToMove>("SetFlotageToMove", Scripted)
+      .Method<&BattleMap::SwFloat>("SwFloat", Scripted)
+      .Method<&BattleMap::SwDesigneeTrigger>("SwDesigneeTrigger", Scripted)
+      .Method<Overload<const std::string&>(&BattleMap::DelFloat)>("DelFloat", Scripted)
+      .Method<&BattleMap::CreatEffectAtPoint>("CreatEffectAtPoint", Scripted)
+      .Method<&BattleMap::CreatEffectAtUnit>("CreatEffectAtUnit", Scripted)
+      .Method<&BattleMap::DestroyEffect>("DestroyEffect", Scripted)
+      .Method<&BattleMap::GetEffectFromSoleID>("GetEffectFromSoleID", Scripted)
+      .Method<Overload<const std::string&, const std::string&, float, int>(&BattleMap::Talk)>(
+          "Talk", Scripted)
+      .Method<Overload<float, float, const std::string&, float, int>(&BattleMap::Talk)>("Talk",
+                                                                                        Scripted);
 }
 
 // Floating objects

@@ -33,7 +33,7 @@ constexpr float kFastestGull = 1;
 constexpr int kGullWaypoints = 10;
 
 FOWSystem& SwitchFogOn() {
-  FOWSystem& fog = *FOWSystem::instance();
+  FOWSystem& fog = FOWSystem::instance();
   fog.enableSystem = true;
   fog.enableRender = true;
   return fog;
@@ -43,29 +43,28 @@ FOWSystem& SwitchFogOn() {
 
 void BattleMap::DescribePlaceCommands(TypeBuilder<BattleMap>& type) {
   type.Method<&BattleMap::AddIsland>("AddIsland", Scripted)
-.Method<&BattleMap::AddNameInfo>("AddNameInfo", Scripted)
-.Method<&BattleMap::LoadIsland>("LoadIsland", Scripted)
-.Method<&BattleMap::AddSeaPort>("AddSeaPort", Scripted)
-.Method<&BattleMap::SetSeaHavenSikn>("SetSeaHavenSikn", Scripted)
-.Method<&BattleMap::SetHavenIndex>("SetHavenIndex", Scripted)
-.Method<&BattleMap::AddHarbour>("AddHarbour", Scripted)
-.Method<&BattleMap::AddCampNode>("AddCampNode", Scripted)
-.Method<&BattleMap::AddAdventureIslandEntrance>("AddAdventureIslandEntrance", Scripted)
-.Method<&BattleMap::AddPath>("AddPath", Scripted)
-.Method<&BattleMap::AddOceanCurrent>("AddOceanCurrent", Scripted)
-.Method<&BattleMap::GetOceanCurrent>("GetOceanCurrent", Scripted)
-.Method<&BattleMap::AddTriggerCricle>("AddTriggerCricle", Scripted)
-.Method<&BattleMap::AddMapUI>("AddMapUI", Scripted)
-.Method<&BattleMap::RemoveMapUI>("RemoveMapUI", Scripted)
-.Method<&BattleMap::SwTriggers>("SwTriggers", Scripted)
-.Method<&BattleMap::SwOceanCurrent>("SwOceanCurrent", Scripted)
-.Method<&BattleMap::SwIsland>("SwIsland", Scripted)
-.Method<&BattleMap::CreatWave>("CreatWave", Scripted)
-.Method<&BattleMap::CreatWind>("CreatWind", Scripted)
-.Method<&BattleMap::CreatSeaMew>("CreatSeaMew", Scripted)
-.Method<&BattleMap::CreatWarFog>("CreatWarFog", Scripted)
-.Method<&BattleMap::SetWeather>("SetWeather", Scripted)
-;
+      .Method<&BattleMap::AddNameInfo>("AddNameInfo", Scripted)
+      .Method<&BattleMap::LoadIsland>("LoadIsland", Scripted)
+      .Method<&BattleMap::AddSeaPort>("AddSeaPort", Scripted)
+      .Method<&BattleMap::SetSeaHavenSikn>("SetSeaHavenSikn", Scripted)
+      .Method<&BattleMap::SetHavenIndex>("SetHavenIndex", Scripted)
+      .Method<&BattleMap::AddHarbour>("AddHarbour", Scripted)
+      .Method<&BattleMap::AddCampNode>("AddCampNode", Scripted)
+      .Method<&BattleMap::AddAdventureIslandEntrance>("AddAdventureIslandEntrance", Scripted)
+      .Method<&BattleMap::AddPath>("AddPath", Scripted)
+      .Method<&BattleMap::AddOceanCurrent>("AddOceanCurrent", Scripted)
+      .Method<&BattleMap::GetOceanCurrent>("GetOceanCurrent", Scripted)
+      .Method<&BattleMap::AddTriggerCricle>("AddTriggerCricle", Scripted)
+      .Method<&BattleMap::AddMapUI>("AddMapUI", Scripted)
+      .Method<&BattleMap::RemoveMapUI>("RemoveMapUI", Scripted)
+      .Method<&BattleMap::SwTriggers>("SwTriggers", Scripted)
+      .Method<&BattleMap::SwOceanCurrent>("SwOceanCurrent", Scripted)
+      .Method<&BattleMap::SwIsland>("SwIsland", Scripted)
+      .Method<&BattleMap::CreatWave>("CreatWave", Scripted)
+      .Method<&BattleMap::CreatWind>("CreatWind", Scripted)
+      .Method<&BattleMap::CreatSeaMew>("CreatSeaMew", Scripted)
+      .Method<&BattleMap::CreatWarFog>("CreatWarFog", Scripted)
+      .Method<&BattleMap::SetWeather>("SetWeather", Scripted);
 }
 
 // Land
@@ -104,7 +103,8 @@ void BattleMap::SwIsland(bool stage, const std::string& id) {
 void BattleMap::AddSeaPort(const std::string& objMoudule, const std::string& objName,
                            const std::string& id, const std::string& soleId, Vector3 position,
                            bool activate, float viewSize) {
-  _mgrIsland->CreatPort(LoadRequired(objMoudule, objName), id, soleId, position, activate, viewSize);
+  _mgrIsland->CreatPort(LoadRequired(objMoudule, objName), id, soleId, position, activate,
+                        viewSize);
 }
 
 void BattleMap::SetSeaHavenSikn(const std::string& soleId, const std::string& materialPath,
@@ -174,7 +174,8 @@ void BattleMap::AddTriggerCricle(const std::string& key, float radius, Vector3 p
 
 void BattleMap::AddMapUI(const std::string& path, const std::string& name,
                          const std::string& triggerId) {
-  if (const auto circle = _mgrTriggerArea->GetTriggerFromId(triggerId)) circle->CreatMapUI(path, name);
+  if (const auto circle = _mgrTriggerArea->GetTriggerFromId(triggerId))
+    circle->CreatMapUI(path, name);
 }
 
 void BattleMap::RemoveMapUI(const std::string& triggerId) {

@@ -20,26 +20,27 @@ constexpr float kFlightDepth = -100;
 
 void BattleMap::DescribePlayerCommands(TypeBuilder<BattleMap>& type) {
   type.Method<&BattleMap::CreatPlayerShip>("CreatPlayerShip", Scripted)
-.Method<&BattleMap::SetPlayerShipPosition>("SetPlayerShipPosition", Scripted)
-.Method<&BattleMap::PlayerStopMove>("PlayerStopMove", Scripted)
-.Method<&BattleMap::SetPlayerShipSpeedBouns>("SetPlayerShipSpeedBouns", Scripted)
-.Method<&BattleMap::AddFllowShip>("AddFllowShip", Scripted)
-.Method<&BattleMap::RemoveFllowShip>("RemoveFllowShip", Scripted)
-.Method<&BattleMap::SetTaskIndicatePos>("SetTaskIndicatePos", Scripted)
-.Method<&BattleMap::HideTaskIndicate>("HideTaskIndicate", Scripted)
-.Method<&BattleMap::SetTaskIndicateTargetMonster>("SetTaskIndicateTargetMonster", Scripted)
-.Method<&BattleMap::SetTaskIndicateTargetOffLinePlayer>("SetTaskIndicateTargetOffLinePlayer", Scripted)
-.Method<&BattleMap::SetTaskIndicateTargetFloat>("SetTaskIndicateTargetFloat", Scripted)
-.Method<&BattleMap::CameraMoveToPos>("CameraMoveToPos", Scripted)
-.Method<&BattleMap::CameraMoveToPlayerPos>("CameraMoveToPlayerPos", Scripted)
-.Method<&BattleMap::CameraMoveToMonster>("CameraMoveToMonster", Scripted)
-.Method<Overload<Ref<SceneObject>>(&BattleMap::CameraFollow)>("CameraFollow", Scripted)
-.Method<Overload<const std::string&, float>(&BattleMap::CameraFollow)>("CameraFollow", Scripted)
-.Method<&BattleMap::StopCameraFollow>("StopCameraFollow", Scripted)
-.Method<&BattleMap::CameraRecover>("CameraRecover", Scripted)
-.Method<&BattleMap::CameraZoomIn>("CameraZoomIn", Scripted)
-.Method<&BattleMap::CameraZoomOut>("CameraZoomOut", Scripted)
-;
+      .Method<&BattleMap::SetPlayerShipPosition>("SetPlayerShipPosition", Scripted)
+      .Method<&BattleMap::PlayerStopMove>("PlayerStopMove", Scripted)
+      .Method<&BattleMap::SetPlayerShipSpeedBouns>("SetPlayerShipSpeedBouns", Scripted)
+      .Method<&BattleMap::AddFllowShip>("AddFllowShip", Scripted)
+      .Method<&BattleMap::RemoveFllowShip>("RemoveFllowShip", Scripted)
+      .Method<&BattleMap::SetTaskIndicatePos>("SetTaskIndicatePos", Scripted)
+      .Method<&BattleMap::HideTaskIndicate>("HideTaskIndicate", Scripted)
+      .Method<&BattleMap::SetTaskIndicateTargetMonster>("SetTaskIndicateTargetMonster", Scripted)
+      .Method<&BattleMap::SetTaskIndicateTargetOffLinePlayer>("SetTaskIndicateTargetOffLinePlayer",
+                                                              Scripted)
+      .Method<&BattleMap::SetTaskIndicateTargetFloat>("SetTaskIndicateTargetFloat", Scripted)
+      .Method<&BattleMap::CameraMoveToPos>("CameraMoveToPos", Scripted)
+      .Method<&BattleMap::CameraMoveToPlayerPos>("CameraMoveToPlayerPos", Scripted)
+      .Method<&BattleMap::CameraMoveToMonster>("CameraMoveToMonster", Scripted)
+      .Method<Overload<Ref<SceneObject>>(&BattleMap::CameraFollow)>("CameraFollow", Scripted)
+      .Method<Overload<const std::string&, float>(&BattleMap::CameraFollow)>("CameraFollow",
+                                                                             Scripted)
+      .Method<&BattleMap::StopCameraFollow>("StopCameraFollow", Scripted)
+      .Method<&BattleMap::CameraRecover>("CameraRecover", Scripted)
+      .Method<&BattleMap::CameraZoomIn>("CameraZoomIn", Scripted)
+      .Method<&BattleMap::CameraZoomOut>("CameraZoomOut", Scripted);
 }
 
 // The ship
@@ -64,7 +65,8 @@ void BattleMap::CreatPlayerShip(const std::string&, const std::string& objName, 
 
   SetPlayerShipPosition(position, objName != PlayerShip::kNewPlayerModel);
   cameraDrag->SetCamreaPos(position.XY());
-  if (const Ref<Transform> spray = ship.GetTransform().Find("Spray")) spray->Owner().SetActive(true);
+  if (const Ref<Transform> spray = ship.GetTransform().Find("Spray"))
+    spray->Owner().SetActive(true);
 }
 
 void BattleMap::SetPlayerShipPosition(Vector3 position, bool moveCam) {
@@ -101,15 +103,18 @@ void BattleMap::HideTaskIndicate(int type) {
   playerShip->HideTaskIndicate(type);
 }
 
-void BattleMap::SetTaskIndicateTargetMonster(int type, const std::string& id, const std::string& soleId) {
+void BattleMap::SetTaskIndicateTargetMonster(int type, const std::string& id,
+                                             const std::string& soleId) {
   playerShip->SetTaskIndicateToMonster(type, id, soleId);
 }
 
-void BattleMap::SetTaskIndicateTargetOffLinePlayer(int type, const std::string& id, const std::string& soleId) {
+void BattleMap::SetTaskIndicateTargetOffLinePlayer(int type, const std::string& id,
+                                                   const std::string& soleId) {
   playerShip->SetTaskIndicateToOffLinePlayer(type, id, soleId);
 }
 
-void BattleMap::SetTaskIndicateTargetFloat(int type, const std::string& id, const std::string& soleId) {
+void BattleMap::SetTaskIndicateTargetFloat(int type, const std::string& id,
+                                           const std::string& soleId) {
   playerShip->SetTaskIndicateToFloat(type, id, soleId);
 }
 

@@ -1,7 +1,7 @@
 #include <ranges>
 
 #include "platform/core/type_builder.h"
-#include "sea/entities/flotage/camp_information.h"
+#include "sea/entities/flotage/camp_flotage.h"
 #include "sea/entities/ships/monster.h"
 #include "sea/entities/ships/off_line_player.h"
 #include "sea/entities/ships/player_ship.h"
@@ -28,7 +28,8 @@ bool Kill(SeaList<Ship>& list, Ref<Ship> ship, bool beKilled) {
 template <class Ship>
 void KillEach(SeaList<Ship>& list, bool beKilled) {
   const std::vector<Ref<Ship>> doomed = list.All();
-  for (const Ref<Ship> ship : std::views::reverse(doomed)) Kill(list, ship, beKilled);
+  for (const Ref<Ship> ship : std::views::reverse(doomed))
+    Kill(list, ship, beKilled);
 }
 
 void Freeze(Ref<CollisionModel> entity, bool stage, int lockFreeze) {
@@ -37,7 +38,8 @@ void Freeze(Ref<CollisionModel> entity, bool stage, int lockFreeze) {
 
 template <class Entity>
 void FreezeEach(const SeaList<Entity>& list, bool stage, int lockFreeze) {
-  for (const Ref<Entity> entity : list.All()) Freeze(entity, stage, lockFreeze);
+  for (const Ref<Entity> entity : list.All())
+    Freeze(entity, stage, lockFreeze);
 }
 
 }  // namespace
@@ -95,7 +97,7 @@ void BattleMap::FreezeAllMonster(bool stage, int lockFreeze) {
   FreezeEach(_mgrMonster->allMonster, stage, lockFreeze);
   for (const Ref<Flotage> flotage : _mgrFlotage->allFlotage.All()) {
     const Ref<CampInformation> boat = flotage.As<CampInformation>();
-    if (boat && boat->type == SeaFloat::CampInformation) boat->Freeze(stage);
+    if (boat && boat->Kind() == SeaFloat::CampInformation) boat->Freeze(stage);
   }
 }
 
@@ -118,14 +120,7 @@ void BattleMap::FreezeAllFlotage(bool stage, int lockFreeze) {
 }
 
 void BattleMap::FreezeDesigneeNpc(bool stage, const std::string& soleID, int lockFreeze, int type) {
-  switch (static_cast<NpcType>(type)) {
-    case NpcType::Monster:
-      return Freeze(DesigneeMonster(soleID), stage, lockFreeze);
-    case NpcType::OffLinePlayer:
-      return Freeze(DesigneeOffLinePlayer(soleID), stage, lockFreeze);
-    case NpcType::TradePlayer:
-      return Freeze(_mgrOfflinePlayer->GetTradePlayerFromId(soleID), stage, lockFreeze);
-  }
+  Freeze(FindNpc(soleID, type), stage, lockFreeze);
 }
 
 void BattleMap::FreezeDesigneeFlotage(bool stage, int lockFreeze, const std::string& soleID) {

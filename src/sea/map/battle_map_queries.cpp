@@ -40,7 +40,8 @@ Ref<Entity> Nearest(const SeaList<Entity>& list, const std::string& id, const Pl
 template <class Ship>
 std::vector<std::string> SoleIds(const std::vector<Ref<Ship>>& ships) {
   std::vector<std::string> ids;
-  for (const Ref<Ship> ship : ships) ids.push_back(ship->soleID);
+  for (const Ref<Ship> ship : ships)
+    ids.push_back(ship->soleID);
   return ids;
 }
 
@@ -62,6 +63,18 @@ Ref<OffLinePlayer> BattleMap::GetNearestOffLinePlayer(const std::string& id) con
 
 Ref<Flotage> BattleMap::GetNearestFloat(const std::string& id) const {
   return Nearest(_mgrFlotage->allFlotage, id, *playerShip);
+}
+
+Ref<SeaNpc> BattleMap::FindNpc(const std::string& soleID, int type) const {
+  switch (static_cast<NpcType>(type)) {
+    case NpcType::Monster:
+      return DesigneeMonster(soleID);
+    case NpcType::OffLinePlayer:
+      return DesigneeOffLinePlayer(soleID);
+    case NpcType::TradePlayer:
+      return _mgrOfflinePlayer->GetTradePlayerFromId(soleID);
+  }
+  return nullptr;
 }
 
 Ref<Monster> BattleMap::DesigneeMonster(const std::string& soleID) const {

@@ -63,8 +63,9 @@ Ref<PlayerPvpShip> BattleMap::FindPvpPlayer(const std::string& pid) const {
   return found == _dicPvpPlayer.end() ? nullptr : found->second;
 }
 
-Ref<SceneObject> BattleMap::AddPvpPlayer(const std::string& pid, int camp, const std::string& shipAB,
-                                         float x, float y, const std::string& /*name*/, int speed) {
+Ref<SceneObject> BattleMap::AddPvpPlayer(const std::string& pid, int camp,
+                                         const std::string& shipAB, float x, float y,
+                                         const std::string& /*name*/, int speed) {
   PlayerPvpShip& ship = AddShip(_dicPvpPlayer, pid, *rootMonster, {x, y});
   ship.isPlayer = pid == _playerId;
   ship.InitShip(pid, camp, shipAB, speed / PvpShip::kSpeedSteps);
@@ -76,7 +77,8 @@ Ref<SceneObject> BattleMap::AddPvpNpc(const std::string& pid, int camp, const st
                                       float x, float y, const std::string& /*name*/, int speed) {
   NpcPvpShip& ship = AddShip(_dicPvpNpc, pid, *rootMonster, {x, y});
   ship.InitShip(pid, camp, shipAB, speed / PvpShip::kSpeedSteps);
-  if (const Ref<PlayerPvpShip> own = FindPvpPlayer(_playerId)) ship.SetFriendShip(camp == own->camp);
+  if (const Ref<PlayerPvpShip> own = FindPvpPlayer(_playerId))
+    ship.SetFriendShip(camp == own->camp);
   return ship.Owner();
 }
 
@@ -119,7 +121,9 @@ void BattleMap::PvpInitComplete(const std::vector<std::string>& /*LsData*/) {
   own->BringIntoView();
 }
 
-void BattleMap::PvpStartControl() { Gestures::Get().AddCamera(*cameraSea); }
+void BattleMap::PvpStartControl() {
+  Gestures::Get().AddCamera(*cameraSea);
+}
 
 void BattleMap::StartGame() {
   if (isPvp) SocketHelper::SendMsg(PvpMsg::ClientReady, _playerId);
@@ -139,6 +143,8 @@ void BattleMap::DelPvpFloat(const std::string& playerId, const std::string& id) 
   pickup->Owner().AddComponent<Adsorption>()->SetEndPosition(taker->GetTransform().Position());
 }
 
-float BattleMap::GetPvpTime() const { return Time::Real() - _pvpStartTime + _pvpStartDelay; }
+float BattleMap::GetPvpTime() const {
+  return Time::Real() - _pvpStartTime + _pvpStartDelay;
+}
 
 }  // namespace velkor

@@ -4,8 +4,8 @@
 
 namespace velkor {
 
-/// One side of the sea. It reports the player's ship coming in with its side as the genre, and going
-/// out with minus that when the ship has crossed, or that plus 4 when it has turned back.
+/// One side of the sea. It reports the player's ship coming in with its side as the genre, and
+/// going out with minus that when the ship has crossed, or that plus 4 when it has turned back.
 class Edge : public CollisionModel {
  public:
   enum Side { None, Top, Bottom, Left, Right };

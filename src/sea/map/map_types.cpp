@@ -35,7 +35,8 @@ void RegisterSeaMapTypes(TypeRegistry& registry) {
   registry.Add<BattleMap, BattleMapFlotageMgr, BattleMapCameraDrag>();
   registry.Add<Edge, BattleMapTriggerCircle, OceanCurrent>();
   registry.Add<BattleMapEffect, BattleMapSeaPath, BattleMapWaveMgr, TaskIndicate, IsLandName1>();
-  registry.Add<PlayerShipDragBase, BattleMapPlayerShipDrag, BattleMapShipDragLine, BattleMapShipMove>();
+  registry
+      .Add<PlayerShipDragBase, BattleMapPlayerShipDrag, BattleMapShipDragLine, BattleMapShipMove>();
   registry.Add<PlayerPvpShip, NpcPvpShip, BattleMapShipPvpDrag, BattleMapShipPvpMove, PvpFlotage,
                PvpFlotageDestroyCreateEffect>();
   registry.Add<FOWSystem, FOWRender, BattleMapFogSystem, BattleMapFog>();

@@ -4,7 +4,9 @@
 
 namespace velkor {
 
-void BattleMapEffect::Describe(TypeBuilder<BattleMapEffect>& type) { type.Base<CollisionModel>(); }
+void BattleMapEffect::Describe(TypeBuilder<BattleMapEffect>& type) {
+  type.Base<CollisionModel>();
+}
 
 void BattleMapSeaPath::Describe(TypeBuilder<BattleMapSeaPath>& type) {
   type.Base<Component>().Field<&BattleMapSeaPath::waypoints>("waypoints", Stored);
@@ -18,6 +20,8 @@ void TaskIndicate::Describe(TypeBuilder<TaskIndicate>& type) {
   type.Base<Component>().Field<&TaskIndicate::type>("type", Stored);
 }
 
-void IsLandName1::Describe(TypeBuilder<IsLandName1>& type) { type.Base<Component>(); }
+void IsLandName1::Describe(TypeBuilder<IsLandName1>& type) {
+  type.Base<Component>();
+}
 
 }  // namespace velkor

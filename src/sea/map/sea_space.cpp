@@ -7,9 +7,13 @@
 
 namespace velkor {
 
-LayerMask IslandMask() { return LayerMask::Only(Layers::Named(kIslandLayer)); }
+LayerMask IslandMask() {
+  return LayerMask::Only(Layers::Named(kIslandLayer));
+}
 
-bool IsIsland(const Collider2D& collider) { return collider.Owner().tag == kIslandTag; }
+bool IsIsland(const Collider2D& collider) {
+  return collider.Owner().tag == kIslandTag;
+}
 
 Vector3 ScreenToSea(const Camera& camera, Vector2 screenPosition) {
   const Vector3 eye = camera.GetTransform().Position();
@@ -18,11 +22,13 @@ Vector3 ScreenToSea(const Camera& camera, Vector2 screenPosition) {
 }
 
 void RequireFinite(Vector3 point, std::string_view what) {
-  if (!point.IsFinite()) throw Error("{} is no place: ({}, {}, {})", what, point.x, point.y, point.z);
+  if (!point.IsFinite())
+    throw Error("{} is no place: ({}, {}, {})", what, point.x, point.y, point.z);
 }
 
 void RequireFinite(const std::vector<Vector3>& points, std::string_view what) {
-  for (const Vector3 point : points) RequireFinite(point, what);
+  for (const Vector3 point : points)
+    RequireFinite(point, what);
 }
 
 }  // namespace velkor

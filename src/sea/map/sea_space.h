@@ -16,9 +16,6 @@ class Transform;
 inline constexpr const char* kIslandLayer = "MapIsland";
 inline constexpr const char* kIslandTag = "Island";
 
-/// A new ship heads along +x: its heading is its up axis.
-inline constexpr Vector3 kNewShipAngles{0, 0, -90};
-
 /// Where the route's beacon waits while there is no route.
 inline constexpr Vector3 kOutOfSight = kOne * 2147483648.0f;
 

@@ -12,7 +12,8 @@
 namespace velkor {
 
 void CampFlotage::Describe(TypeBuilder<CampFlotage>& builder) {
-  builder.Base<Flotage>().Field<&CampFlotage::bigCircleCollider2D>("bigCircleCollider2D", Stored | Scripted);
+  builder.Base<Flotage>().Field<&CampFlotage::bigCircleCollider2D>("bigCircleCollider2D",
+                                                                   Stored | Scripted);
 }
 
 void CampInformation::Describe(TypeBuilder<CampInformation>& builder) {

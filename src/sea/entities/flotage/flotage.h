@@ -38,6 +38,7 @@ class Flotage : public CollisionModel {
   /// Taken on the player by `HitFloatResult`. Only scripts release it.
   static constexpr int kCaptureLock = 99;
 
+  SeaFloat Kind() const { return SeaFloat{type}; }
   void Init() override;
 
   using CollisionModel::ShipEnterTrigger;

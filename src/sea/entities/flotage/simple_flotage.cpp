@@ -48,7 +48,10 @@ void FishArea::OnStart() {
 }
 
 void FruitArea::Describe(TypeBuilder<FruitArea>& builder) {
-  builder.Base<Flotage>().Method<&FruitArea::Fish>("Fish", Named).Method<&FruitArea::Forgo>("Forgo", Named).Method<&FruitArea::FishCallBack>("FishCallBack", Named);
+  builder.Base<Flotage>()
+      .Method<&FruitArea::Fish>("Fish", Named)
+      .Method<&FruitArea::Forgo>("Forgo", Named)
+      .Method<&FruitArea::FishCallBack>("FishCallBack", Named);
 }
 
 bool FruitArea::ShipEnterTrigger(PlayerShip& other, Collider2D& collider) {

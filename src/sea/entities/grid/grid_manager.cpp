@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
+#include "sea/map/sea_space.h"
 
 namespace velkor::AI {
 namespace {
@@ -16,7 +17,7 @@ constexpr int kMostBandSteps = 3000;
 
 bool IsLandAt(Vector3 point) {
   return std::ranges::any_of(Physics::OverlapCircle(point.XY(), kProbeRadius),
-                             [](Ref<Collider2D> hit) { return hit->Owner().tag == kIslandTag; });
+                             [](Ref<Collider2D> hit) { return IsIsland(*hit); });
 }
 
 bool IsWalkable(const Grid& cell) {

@@ -5,12 +5,7 @@
 
 #include "sea/entities/grid/maze_map.h"
 
-namespace velkor {
-
-/// Colliders with this tag are land.
-inline constexpr const char* kIslandTag = "Island";
-
-namespace AI {
+namespace velkor::AI {
 
 /// Where ships can sail: a grid centred on the origin, with a wall wherever an island lay when it
 /// was built. It is empty until a sea has a size, and outlives the sea.
@@ -62,5 +57,4 @@ class GridManager {
   MazeMap mMap;
 };
 
-}  // namespace AI
-}  // namespace velkor
+}  // namespace velkor::AI

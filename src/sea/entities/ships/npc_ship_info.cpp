@@ -1,6 +1,5 @@
 #include "sea/entities/ships/npc_ship_info.h"
 
-#include "frame/utils/tools.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/core/type_builder.h"
@@ -12,24 +11,26 @@
 namespace velkor {
 namespace {
 
+constexpr float kUsualHeight = 0.1f;
 constexpr int kFramesPerFogCheck = 5;
 
 bool IsUnderFog(Vector3 point) {
-  const auto fog = FOWSystem::instance();
-  return fog->enableRender && !fog->IsVisible(ToFogPlane(point));
+  const FOWSystem& fog = FOWSystem::instance();
+  return fog.enableRender && !fog.IsVisible(ToFogPlane(point));
 }
 
 }  // namespace
 
 void NpcShipInfo::Describe(TypeBuilder<NpcShipInfo>& type) {
-  type.Base<Component>()
+  type.Base<SeaLabel>()
       .Field<&NpcShipInfo::imgAlert>("imgAlert", Stored | Scripted)
       .Field<&NpcShipInfo::obgAlert>("obgAlert", Stored | Scripted)
       .Field<&NpcShipInfo::lockAlertValue>("lockAlertValue", Stored)
-      .Field<&NpcShipInfo::lockHide>("lockHide", Stored)
-      .Field<&NpcShipInfo::height>("height", Stored)
-      .Field<&NpcShipInfo::updateScale>("updateScale", Stored)
-      .Field<&NpcShipInfo::rate>("rate", Stored);
+      .Field<&NpcShipInfo::lockHide>("lockHide", Stored);
+}
+
+NpcShipInfo::NpcShipInfo() {
+  height = kUsualHeight;
 }
 
 void NpcShipInfo::SetData(SceneObject& ship, int) {
@@ -59,17 +60,12 @@ void NpcShipInfo::OnFrame() {
 }
 
 void NpcShipInfo::Place() {
-  if (!target || !seaCamera) return;
+  if (!target) return;
   Transform& panel = GetTransform();
-  const float tilt = seaCamera->LocalEulerAngles().x;
-  const Vector3 eye = seaCamera->Position();
-
-  panel.SetLocalEulerAngles({tilt, 0, 0});
-  if (updateScale) panel.SetLocalScale(kOne * rate * std::abs(eye.z / std::cos(tilt * kDegToRad)));
-
+  const Vector3 before = panel.Position();
+  StandOver(target->Position());
   // It glides there only in the game's very first second.
-  const Vector3 place = Tools::CalculatePosOffest(target->Position(), eye, height);
-  panel.SetPosition(Time::Now() >= 1 ? place : Slerp(panel.Position(), place, Time::Now()));
+  if (Time::Now() < 1) panel.SetPosition(Slerp(before, panel.Position(), Time::Now()));
 }
 
 }  // namespace velkor

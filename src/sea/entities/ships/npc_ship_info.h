@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "sea/map/overlays/sea_label.h"
 
 namespace velkor {
 
@@ -8,9 +8,11 @@ class CanvasGroup;
 class Image;
 
 /// The panel that floats over an NPC ship. It faces the sea camera and vanishes under the fog.
-class NpcShipInfo : public Component {
+class NpcShipInfo : public SeaLabel {
  public:
   static void Describe(TypeBuilder<NpcShipInfo>& type);
+
+  NpcShipInfo();
 
   /// The attitude does not show.
   void SetData(SceneObject& ship, int attitude);
@@ -23,9 +25,6 @@ class NpcShipInfo : public Component {
   Ref<SceneObject> obgAlert;  ///< The gauge as a whole; hidden until a script shows it.
   bool lockAlertValue = false;
   bool lockHide = false;
-  float height = 0.1f;       ///< World units from the ship toward the camera.
-  bool updateScale = false;  ///< It keeps its size on the screen, times `rate`.
-  float rate = 1;
 
  private:
   void OnStart() override;
@@ -33,7 +32,6 @@ class NpcShipInfo : public Component {
   void Place();
 
   Ref<Transform> target;
-  Ref<Transform> seaCamera;
   Ref<CanvasGroup> canvasGroup;
 };
 

@@ -66,9 +66,13 @@ void OceanCurrent::Describe(TypeBuilder<OceanCurrent>& type) {
       .Field<&OceanCurrent::tint>("tint", Stored);
 }
 
-void OceanCurrent::OnEnable() { Gestures::Get().onDragStart.Subscribe(*this, &OceanCurrent::OnDragStart); }
+void OceanCurrent::OnEnable() {
+  Gestures::Get().onDragStart.Subscribe(*this, &OceanCurrent::OnDragStart);
+}
 
-void OceanCurrent::OnDisable() { Gestures::Get().onDragStart.Unsubscribe(*this); }
+void OceanCurrent::OnDisable() {
+  Gestures::Get().onDragStart.Unsubscribe(*this);
+}
 
 void OceanCurrent::OnStart() {
   CollisionModel::OnStart();
@@ -82,7 +86,8 @@ void OceanCurrent::Init() {
 
   pathPoints = SampleCurve(path);
   BattleMapShipDragLine& line = *mode->GetComponent<BattleMapShipDragLine>();
-  for (const Vector3 point : pathPoints) line.AddPoint(point);
+  for (const Vector3 point : pathPoints)
+    line.AddPoint(point);
   PlaceMarker(*head, pathPoints.front(), pathPoints[1]);
   PlaceMarker(*end, pathPoints.back(), pathPoints.end()[-2]);
 

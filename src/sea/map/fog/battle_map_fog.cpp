@@ -86,11 +86,13 @@ void BattleMapFog::CreateProjector() {
 float BattleMapFog::EncloseCorners() {
   const Matrix view = Matrix::Compose({}, projector->GetTransform().Rotation().Inverse(), kOne);
   std::vector<Vector3> corners{topLeft, topRight, bottomLeft, bottomRight};
-  for (Vector3& corner : corners) corner = view.MultiplyPoint(corner);
+  for (Vector3& corner : corners)
+    corner = view.MultiplyPoint(corner);
 
   const Bounds area = BoundsAround(corners);
   castMatrix = Matrix::Orthographic(area.min.x, area.max.x, area.min.y, area.max.y,
-                                    -kProjectorReach, kProjectorReach) * view;
+                                    -kProjectorReach, kProjectorReach) *
+               view;
   return area.Size().x / area.Size().y;
 }
 

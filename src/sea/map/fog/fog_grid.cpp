@@ -1,6 +1,7 @@
 #include "sea/map/fog/fog_grid.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velkor {
 namespace {
@@ -48,14 +49,17 @@ void FogGrid::Reveal(Vector2 centre, float radius) {
 
 void FogGrid::Blur() {
   // At the border a texel stands in for its missing neighbour.
-  const auto around = [this](int i) { return std::array{std::max(i - 1, 0), i, std::min(i + 1, size - 1)}; };
+  const auto around = [this](int i) {
+    return std::array{std::max(i - 1, 0), i, std::min(i + 1, size - 1)};
+  };
   constexpr int kNeighbourhood = 9;
 
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       int sum = 0;
       for (const int row : around(y)) {
-        for (const int column : around(x)) sum += visible[column + row * size];
+        for (const int column : around(x))
+          sum += visible[column + row * size];
       }
       blurred[x + y * size] = static_cast<uint8_t>(sum / kNeighbourhood);
     }
@@ -76,8 +80,12 @@ bool FogGrid::IsVisible(Vector2 place) const {
   return display[index].r > kFadedOut || visible[index] > 0;
 }
 
-bool FogGrid::IsExplored(Vector2 place) const { return display[IndexOf(place)].g != 0; }
+bool FogGrid::IsExplored(Vector2 place) const {
+  return display[IndexOf(place)].g != 0;
+}
 
-int FogGrid::Nearest(float coordinate) const { return Clamp(RoundToInt(coordinate), 0, size - 1); }
+int FogGrid::Nearest(float coordinate) const {
+  return Clamp(RoundToInt(coordinate), 0, size - 1);
+}
 
 }  // namespace velkor

@@ -28,7 +28,9 @@ void FOWRevealer::OnInit() {
   m_radius = 0;
 }
 
-bool FOWCharactorRevealer::Contains(int charaID) { return World::Get<Characters>().ids.contains(charaID); }
+bool FOWCharactorRevealer::Contains(int charaID) {
+  return World::Get<Characters>().ids.contains(charaID);
+}
 
 void FOWCharactorRevealer::InitInfo(int charaID) {
   m_charaID = charaID;

@@ -53,9 +53,13 @@ void FOWSystem::Describe(TypeBuilder<FOWSystem>& type) {
 FOWSystem::FOWSystem() = default;
 FOWSystem::~FOWSystem() = default;
 
-void FOWSystem::AddRevealer(const IFOWRevealer* rev) { mAdded.Add(rev); }
+void FOWSystem::AddRevealer(const IFOWRevealer* rev) {
+  mAdded.Add(rev);
+}
 
-void FOWSystem::RemoveRevealer(const IFOWRevealer* rev) { mRemoved.Add(rev); }
+void FOWSystem::RemoveRevealer(const IFOWRevealer* rev) {
+  mRemoved.Add(rev);
+}
 
 void FOWSystem::Init() {
   mAdded.Take();
@@ -75,19 +79,26 @@ void FOWSystem::SetSize(float v) {
   if (mTexture) mTexture->Resize(textureSize, textureSize);
 }
 
-Ref<Texture> FOWSystem::texture() const { return mTexture.get(); }
+Ref<Texture> FOWSystem::texture() const {
+  return mTexture.get();
+}
 
 Vector2 FOWSystem::ToTexels(Vector3 pos) const {
   return Vector2{pos.x + worldSize / 2, pos.z + worldSize / 2} * WorldToTex();
 }
 
-bool FOWSystem::IsVisible(Vector3 pos) const { return grid && grid->IsVisible(ToTexels(pos)); }
+bool FOWSystem::IsVisible(Vector3 pos) const {
+  return grid && grid->IsVisible(ToTexels(pos));
+}
 
-bool FOWSystem::IsExplored(Vector3 pos) const { return grid && grid->IsExplored(ToTexels(pos)); }
+bool FOWSystem::IsExplored(Vector3 pos) const {
+  return grid && grid->IsExplored(ToTexels(pos));
+}
 
 void FOWSystem::OnFrame() {
   if (!enableSystem) return;
-  mBlendFactor = textureBlendTime > 0 ? Clamp01(mBlendFactor + Time::Delta() / textureBlendTime) : 1;
+  mBlendFactor =
+      textureBlendTime > 0 ? Clamp01(mBlendFactor + Time::Delta() / textureBlendTime) : 1;
 
   if (mState == State::UpdateTexture) {
     UpdateTexture();
@@ -98,7 +109,8 @@ void FOWSystem::OnFrame() {
 }
 
 void FOWSystem::OnLateFrame() {
-  if (mState == State::NeedUpdate && Time::FrameCount() % kFramesBetweenChances == 0) UpdateBuffer();
+  if (mState == State::NeedUpdate && Time::FrameCount() % kFramesBetweenChances == 0)
+    UpdateBuffer();
 }
 
 void FOWSystem::RenderImmediately() {
@@ -124,9 +136,11 @@ void FOWSystem::UpdateBuffer() {
   for (const IFOWRevealer::Handle& handle : mRevealers) {
     const auto revealer = handle.lock();
     if (!revealer->IsValid()) continue;
-    grid->Reveal(ToTexels(revealer->GetPosition()), revealer->GetRadius() * WorldToTex() - radiusOffset);
+    grid->Reveal(ToTexels(revealer->GetPosition()),
+                 revealer->GetRadius() * WorldToTex() - radiusOffset);
   }
-  for (int i = 0; i < blurIterations; ++i) grid->Blur();
+  for (int i = 0; i < blurIterations; ++i)
+    grid->Blur();
   grid->EndPass();
   mState = State::UpdateTexture;
 }

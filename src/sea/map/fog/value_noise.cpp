@@ -18,12 +18,15 @@ float Hash(int x, int y) {
 float Smoothed(int x, int y) {
   float sum = 0;
   for (const int dy : {-1, 0, 1}) {
-    for (const int dx : {-1, 0, 1}) sum += Hash(x + dx, y + dy) / (4 << (dx * dx + dy * dy));
+    for (const int dx : {-1, 0, 1})
+      sum += Hash(x + dx, y + dy) / (4 << (dx * dx + dy * dy));
   }
   return sum;
 }
 
-float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+float Fade(float t) {
+  return t * t * t * (t * (t * 6 - 15) + 10);
+}
 
 float Octave(Vector2 place) {
   const int x = FloorToInt(place.x);

@@ -30,7 +30,8 @@ void DialogBox::SetData(const std::string& content, float duration, int dir, Vec
   // The width comes first, since a text that stretches with the bubble wraps to it.
   const float width = std::min(texContent->preferredWidth(), kWidestText);
   bubble.SetSizeDelta(Vector2{width, 0} + kPadding);
-  bubble.SetSizeDelta(Vector2{width, content.empty() ? 0 : texContent->preferredHeight()} + kPadding);
+  bubble.SetSizeDelta(Vector2{width, content.empty() ? 0 : texContent->preferredHeight()} +
+                      kPadding);
   bubble.SetPivot(dir == 1 ? kTailLeft : kTailRight);
 
   GetTransform().SetPosition(pos);

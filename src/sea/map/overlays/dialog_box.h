@@ -12,7 +12,8 @@ class DialogBox : public SeaLabel {
  public:
   static void Describe(TypeBuilder<DialogBox>& type);
 
-  /// Shows `content` for `duration` seconds. `dir` 1 puts the tail on the left, others on the right.
+  /// Shows `content` for `duration` seconds. `dir` 1 puts the tail on the left, others on the
+  /// right.
   void SetData(const std::string& content, float duration, int dir, Vector3 pos);
 
   Ref<SceneObject> objtalkBg;

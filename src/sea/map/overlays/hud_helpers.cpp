@@ -15,7 +15,9 @@ constexpr float kDimmedAlpha = 0.7f;
 }  // namespace
 
 void HudScale::Describe(TypeBuilder<HudScale>& type) {
-  type.Base<Component>().Field<&HudScale::rate>("rate", Stored).Field<&HudScale::update>("update", Stored);
+  type.Base<Component>()
+      .Field<&HudScale::rate>("rate", Stored)
+      .Field<&HudScale::update>("update", Stored);
 }
 
 void HudScale::OnFrame() {
@@ -23,10 +25,13 @@ void HudScale::OnFrame() {
 }
 
 void HudScale::Rescale() {
-  GetTransform().SetLocalScale(kOne * (kHudScaleOneUnitAway / (rate - GetTransform().Position().z)));
+  GetTransform().SetLocalScale(kOne *
+                               (kHudScaleOneUnitAway / (rate - GetTransform().Position().z)));
 }
 
-void Billboard::Describe(TypeBuilder<Billboard>& type) { type.Base<Component>(); }
+void Billboard::Describe(TypeBuilder<Billboard>& type) {
+  type.Base<Component>();
+}
 
 void Billboard::OnFrame() {
   if (!BattleMap::instance) return;

@@ -6,7 +6,9 @@
 
 namespace velkor {
 
-void IsLandName::Describe(TypeBuilder<IsLandName>& type) { type.Base<SeaLabel>(); }
+void IsLandName::Describe(TypeBuilder<IsLandName>& type) {
+  type.Base<SeaLabel>();
+}
 
 IsLandName::IsLandName() {
   constexpr float kRate = 0.125f;

@@ -21,9 +21,13 @@ void SeaMoveSpeed::Describe(TypeBuilder<SeaMoveSpeed>& type) {
       .Method<&SeaMoveSpeed::SetFloat>("SetFloat", Scripted);
 }
 
-Vector3 SeaMoveSpeed::Speed() { return World::Get<SharedDrift>().speed; }
+Vector3 SeaMoveSpeed::Speed() {
+  return World::Get<SharedDrift>().speed;
+}
 
-void SeaMoveSpeed::SetSpeed(Vector3 value) { World::Get<SharedDrift>().speed = value; }
+void SeaMoveSpeed::SetSpeed(Vector3 value) {
+  World::Get<SharedDrift>().speed = value;
+}
 
 void SeaMoveSpeed::SetFloat(const std::string& key, float value) {
   GetComponent<MeshRenderer>()->OwnMaterial()->SetFloat(key, value);

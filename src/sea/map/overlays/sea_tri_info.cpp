@@ -23,7 +23,9 @@ void SeaTriInfo::Describe(TypeBuilder<SeaTriInfo>& type) {
       .Field<&SeaTriInfo::height>("height", Stored);
 }
 
-void SeaTriInfo::OnStart() { path = World::Get<Device>().dataFolder; }
+void SeaTriInfo::OnStart() {
+  path = World::Get<Device>().dataFolder;
+}
 
 void SeaTriInfo::OnFrame() {
   if (ImmediateButtons::Show("生成海域碰撞信息")) WriteGrid();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/vector.h"
 #include "platform/scene/component.h"
 
 namespace velkor {

@@ -49,7 +49,9 @@ void UISea::CalculateArrowPos(SceneObject& arrow, Vector3 targetPos, Transform& 
     const Vector3 goal{Round(onFrame.x), Round(onFrame.y), 0};
     Transform& transform = arrow.GetTransform();
     Vector3 velocity;
-    transform.SetLocalPosition(arrow.IsActive() ? SmoothDamp(transform.LocalPosition(), goal, velocity, smoothTime, Time::Delta()) : goal);
+    transform.SetLocalPosition(arrow.IsActive() ? SmoothDamp(transform.LocalPosition(), goal,
+                                                             velocity, smoothTime, Time::Delta())
+                                                : goal);
     pointer.SetEulerAngles({0, 0, std::atan2(-direction.x, direction.y) * kRadToDeg});
   }
   arrow.SetActive(true);

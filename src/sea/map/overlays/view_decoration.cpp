@@ -9,7 +9,9 @@
 
 namespace velkor {
 
-void ViewDecoration::Describe(TypeBuilder<ViewDecoration>& type) { type.Base<Component>(); }
+void ViewDecoration::Describe(TypeBuilder<ViewDecoration>& type) {
+  type.Base<Component>();
+}
 
 void ViewDecoration::Bind(Camera& cam) {
   camTrans = cam.GetTransform();
@@ -18,7 +20,9 @@ void ViewDecoration::Bind(Camera& cam) {
   camHeigth = view.y;
 }
 
-Vector2 ViewDecoration::ViewCentre() const { return camTrans->Position().XY() + Vector2{0, deviation}; }
+Vector2 ViewDecoration::ViewCentre() const {
+  return camTrans->Position().XY() + Vector2{0, deviation};
+}
 
 void ViewDecoration::RandomPos() {
   if (!camTrans) return;
@@ -27,7 +31,9 @@ void ViewDecoration::RandomPos() {
   GetTransform().SetPosition(Vector3(ViewCentre() + offset));
 }
 
-void Wave::Describe(TypeBuilder<Wave>& type) { type.Base<ViewDecoration>(); }
+void Wave::Describe(TypeBuilder<Wave>& type) {
+  type.Base<ViewDecoration>();
+}
 
 void Wave::Init(Camera& cam) {
   Bind(cam);
@@ -47,7 +53,9 @@ void Wave::OnFrame() {
   if (std::abs(away.x) > camWidth || std::abs(away.y) > camHeigth) RandomPos();
 }
 
-void Wind::Describe(TypeBuilder<Wind>& type) { type.Base<ViewDecoration>(); }
+void Wind::Describe(TypeBuilder<Wind>& type) {
+  type.Base<ViewDecoration>();
+}
 
 void Wind::Init(Camera& cam, float angle) {
   Bind(cam);

@@ -39,6 +39,8 @@ Ref<SceneObject> BattleMapEffectMgr::GetEffectFromId(const std::string& id) cons
   return found->second;
 }
 
-std::string BattleMapEffectMgr::GetOID() { return CollisionModel::GetOID(); }
+std::string BattleMapEffectMgr::GetOID() {
+  return CollisionModel::GetOID();
+}
 
 }  // namespace velkor

@@ -4,8 +4,9 @@
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics.h"
-#include "sea/entities/flotage/camp_information.h"
+#include "sea/entities/flotage/camp_flotage.h"
 #include "sea/entities/flotage/camp_node.h"
+#include "sea/entities/flotage/simple_flotage.h"
 #include "sea/entities/flotage/treasure_trove.h"
 #include "sea/map/battle_map.h"
 #include "sea/map/room/pvp_flotage.h"
@@ -109,11 +110,12 @@ Ref<Flotage> BattleMapFlotageMgr::GetFlotageFromSoleID(const std::string& id) co
 }
 
 Ref<Flotage> BattleMapFlotageMgr::GetFlotageFromType(SeaFloat type) const {
-  return allFlotage.Find([type](const Flotage& flotage) { return flotage.type == type; });
+  return allFlotage.Find([type](const Flotage& flotage) { return flotage.Kind() == type; });
 }
 
 void BattleMapFlotageMgr::Hide() {
-  for (const Ref<Flotage> flotage : allFlotage.All()) flotage->Hide();
+  for (const Ref<Flotage> flotage : allFlotage.All())
+    flotage->Hide();
 }
 
 }  // namespace velkor

@@ -43,7 +43,8 @@ std::vector<Ref<Monster>> BattleMapMonsterMgr::GetAllMonsterNearPos(Vector3 pos,
 }
 
 void BattleMapMonsterMgr::Hide() {
-  for (const Ref<Monster> monster : allMonster.All()) monster->Hide();
+  for (const Ref<Monster> monster : allMonster.All())
+    monster->Hide();
 }
 
 }  // namespace velkor

@@ -38,7 +38,8 @@ class BattleMapSeaPathsMgr : public Object {
   const SeaPathInfo* GetRandomPath(int pathType);
 
  private:
-  static std::vector<const SeaPathInfo*> GetPathByUseCount(std::vector<const SeaPathInfo*> paths, int useCount);
+  static std::vector<const SeaPathInfo*> GetPathByUseCount(std::vector<const SeaPathInfo*> paths,
+                                                           int useCount);
 
   OrderedMap<std::string, SeaPathInfo> ways;
 };

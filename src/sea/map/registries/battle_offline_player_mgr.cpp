@@ -6,13 +6,15 @@
 namespace velkor {
 
 Ref<OffLinePlayer> BattleOfflinePlayerMgr::CreateOffLinePlayer(SceneObject& mode,
-    const std::string& id, const std::vector<Vector3>& path, float speed, Vector3 pos) {
+                                                               const std::string& id,
+                                                               const std::vector<Vector3>& path,
+                                                               float speed, Vector3 pos) {
   return Enlist(allOffLinePlayer, Launch<OffLinePlayer>(mode, id, path, speed, pos));
 }
 
-Ref<TradePlayer> BattleOfflinePlayerMgr::CreateTradePlayer(SceneObject& mode, const std::string& id,
-    const std::vector<Vector3>& path, float speed, Vector3 pos,
-    const std::vector<std::string>& viceFleet) {
+Ref<TradePlayer> BattleOfflinePlayerMgr::CreateTradePlayer(
+    SceneObject& mode, const std::string& id, const std::vector<Vector3>& path, float speed,
+    Vector3 pos, const std::vector<std::string>& viceFleet) {
   TradePlayer& trader = Launch<TradePlayer>(mode, id, path, speed, pos);
   trader.viceFleet = viceFleet;
   return Enlist(allTradePlayer, trader);
@@ -27,11 +29,13 @@ Ref<TradePlayer> BattleOfflinePlayerMgr::GetTradePlayerFromId(const std::string&
   return allTradePlayer.WithSoleId(id);
 }
 
-std::vector<Ref<OffLinePlayer>> BattleOfflinePlayerMgr::GetAllOffLinePlayerNearPos(Vector3 pos, float dis) const {
+std::vector<Ref<OffLinePlayer>> BattleOfflinePlayerMgr::GetAllOffLinePlayerNearPos(
+    Vector3 pos, float dis) const {
   return allOffLinePlayer.Near(pos, dis);
 }
 
-std::vector<Ref<TradePlayer>> BattleOfflinePlayerMgr::GetAllTradePlayerNearPos(Vector3 pos, float dis) const {
+std::vector<Ref<TradePlayer>> BattleOfflinePlayerMgr::GetAllTradePlayerNearPos(Vector3 pos,
+                                                                               float dis) const {
   return allTradePlayer.Near(pos, dis);
 }
 

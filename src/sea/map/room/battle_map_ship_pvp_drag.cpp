@@ -18,9 +18,13 @@ constexpr float kSecondsPerSegment = 0.25f;
 
 }  // namespace
 
-void BattleMapShipPvpDrag::Describe(TypeBuilder<BattleMapShipPvpDrag>& type) { type.Base<PlayerShipDragBase>(); }
+void BattleMapShipPvpDrag::Describe(TypeBuilder<BattleMapShipPvpDrag>& type) {
+  type.Base<PlayerShipDragBase>();
+}
 
-Ref<Camera> BattleMapShipPvpDrag::TouchCamera() const { return Camera::Main(); }
+Ref<Camera> BattleMapShipPvpDrag::TouchCamera() const {
+  return Camera::Main();
+}
 
 void BattleMapShipPvpDrag::On_DragStart(const Gesture& gesture) {
   const bool isNewRoute = gesture.picked.Get() == &Owner();
@@ -73,7 +77,8 @@ void BattleMapShipPvpDrag::OnFixedStep() {
 void BattleMapShipPvpDrag::MoveStep(float v) {
   _stepTime += v;
   while (PointCount() >= 2) {
-    if (_stepNeedTime == 0) _stepNeedTime = Distance(_listPath[0], _listPath[1]) / shipMove->speed();
+    if (_stepNeedTime == 0)
+      _stepNeedTime = Distance(_listPath[0], _listPath[1]) / shipMove->speed();
     if (_stepNeedTime != 0) _position = Lerp(_listPath[0], _listPath[1], _stepTime / _stepNeedTime);
     if (_stepTime < _stepNeedTime) return;
 
@@ -89,8 +94,9 @@ void BattleMapShipPvpDrag::SendPositionIfDue() {
   if (interval > 0 && Time::Real() - _lastTime <= interval) return;
 
   _lastTime = Time::Real();
-  SocketHelper::SendMsg(PvpMsg::UpdatePos,
-                        Join({playerId, FormatNumber(_position.x), FormatNumber(_position.y)}, "|"));
+  SocketHelper::SendMsg(
+      PvpMsg::UpdatePos,
+      Join({playerId, FormatNumber(_position.x), FormatNumber(_position.y)}, "|"));
 }
 
 }  // namespace velkor

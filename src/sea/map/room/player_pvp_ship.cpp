@@ -39,7 +39,8 @@ void PlayerPvpShip::OnFrame() {
   objCompass->GetTransform().LookAt(home, -kForward);
 }
 
-void PlayerPvpShip::InitShip(const std::string& pid, int c, const std::string& shipAB, float speed) {
+void PlayerPvpShip::InitShip(const std::string& pid, int c, const std::string& shipAB,
+                             float speed) {
   PvpShip::InitShip(pid, c, shipAB, speed);
   isRobot = pid.starts_with("robot");
 }

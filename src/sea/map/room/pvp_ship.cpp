@@ -41,7 +41,9 @@ void PvpShip::InitShip(const std::string& pid, int c, const std::string& shipAB,
   }
 }
 
-void PvpShip::SetBornPos(float x, float y) { GetTransform().SetLocalPosition({x, y, 0}); }
+void PvpShip::SetBornPos(float x, float y) {
+  GetTransform().SetLocalPosition({x, y, 0});
+}
 
 void PvpShip::SetFriendShip(bool v) {
   spriteCamp->sprite = LoadTools::LoadAtlasSprite("AtlasSea", v ? "New_HP_sea04" : "New_HP_sea03");
@@ -53,7 +55,9 @@ void PvpShip::SetState(int newState) {
   state = newState;
 }
 
-void PvpShip::Stop() { shipMove->PathClear(); }
+void PvpShip::Stop() {
+  shipMove->PathClear();
+}
 
 Routine PvpShip::ImDady() {
   co_await Seconds(kSecondsDead);
@@ -85,6 +89,8 @@ void PvpShip::Obey(const RoomMessage& message) {
   }
 }
 
-void PvpShip::OnReLive() { Owner().SetLayer(Layers::kDefault); }
+void PvpShip::OnReLive() {
+  Owner().SetLayer(Layers::kDefault);
+}
 
 }  // namespace velkor

@@ -21,7 +21,9 @@ std::optional<std::string> RoomMessage::Text() const {
   return fields[kFirstValue];
 }
 
-std::optional<int> RoomMessage::Integer() const { return ParseInt(Text().value_or("")); }
+std::optional<int> RoomMessage::Integer() const {
+  return ParseInt(Text().value_or(""));
+}
 
 std::optional<Vector2> RoomMessage::Position() const {
   const std::optional<float> x = NumberAt(kFirstValue);

@@ -8,7 +8,8 @@ constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 }  // namespace
 
 void BattleMapFaceData::Join(const BattleMapInputData& quad, float u0, float u1) {
-  for (const int index : kQuadIndices) triangle.push_back(QuadCount() * kCorners + index);
+  for (const int index : kQuadIndices)
+    triangle.push_back(QuadCount() * kCorners + index);
   p.insert(p.end(), quad.begin(), quad.end());
   uv.insert(uv.end(), {{u0, 0}, {u0, 1}, {u1, 1}, {u1, 0}});
 }

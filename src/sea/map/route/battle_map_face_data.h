@@ -7,7 +7,8 @@
 
 namespace velkor {
 
-/// The corners of one quad of a ribbon: right and left at its start, then left and right at its end.
+/// The corners of one quad of a ribbon: right and left at its start, then left and right at its
+/// end.
 using BattleMapInputData = std::array<Vector3, 4>;
 
 /// A chain of quads in the form that a mesh takes, four vertices each.

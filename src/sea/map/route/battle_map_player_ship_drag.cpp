@@ -76,7 +76,8 @@ void BattleMapPlayerShipDrag::Append(Vector3 point) {
 
 Routine BattleMapPlayerShipDrag::Run() {
   // A freeze disables this control, and must hold even a route that has only just been drawn.
-  while (customLine->points.size() < 2 || !IsEnabled()) co_await NextFrame();
+  while (customLine->points.size() < 2 || !IsEnabled())
+    co_await NextFrame();
   Move();
 }
 

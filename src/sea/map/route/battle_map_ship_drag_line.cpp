@@ -75,7 +75,8 @@ void BattleMapShipDragLine::DelStart() {
 
 void BattleMapShipDragLine::DelNode() {
   if (listNode.empty()) return Clear();
-  for (size_t i = 0; i < listNode.front(); ++i) DelStart();
+  for (size_t i = 0; i < listNode.front(); ++i)
+    DelStart();
   listNode.pop_front();
 }
 

@@ -28,9 +28,9 @@ class BattleMapShipDragLine : public Component {
   float HalfWidth() const { return width / 2; }
   int NodeCount() const { return static_cast<int>(listNode.size()); }
 
-  int uvScale = 10;     ///< Quads to one repeat of the texture.
-  float width = 1;      ///< World units.
-  float minDis = 0.1f;  ///< Between points.
+  int uvScale = 10;             ///< Quads to one repeat of the texture.
+  float width = 1;              ///< World units.
+  float minDis = 0.1f;          ///< Between points.
   std::vector<Vector3> points;  ///< Oldest first.
 
  private:

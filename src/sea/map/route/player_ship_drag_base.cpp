@@ -41,7 +41,9 @@ void PlayerShipDragBase::OnDisable() {
   gestures.onTap.Unsubscribe(*this);
 }
 
-Ref<Camera> PlayerShipDragBase::TouchCamera() const { return BattleMap::instance->cameraSea; }
+Ref<Camera> PlayerShipDragBase::TouchCamera() const {
+  return BattleMap::instance->cameraSea;
+}
 
 Vector3 PlayerShipDragBase::GetTouchToWorldPoint(Vector2 screenPosition) const {
   return ScreenToSea(*TouchCamera(), screenPosition);

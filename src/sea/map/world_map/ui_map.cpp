@@ -39,7 +39,9 @@ void UIMap::Describe(TypeBuilder<UIMap>& type) {
       .Field<&UIMap::stopDrag>("stopDrag", Stored | Scripted);
 }
 
-RectTransform& UIMap::MapRect() const { return imgMap->Owner().GetRectTransform(); }
+RectTransform& UIMap::MapRect() const {
+  return imgMap->Owner().GetRectTransform();
+}
 
 void UIMap::OnWake() {
   const auto tileTemplate = BuiltinResources::Load<ObjectTemplate>("map/MapImgItem");
@@ -58,7 +60,9 @@ void UIMap::OnWake() {
   }
 }
 
-void UIMap::OnStart() { Scroll(kZoomAllTheWay); }
+void UIMap::OnStart() {
+  Scroll(kZoomAllTheWay);
+}
 
 void UIMap::OnFrame() {
   if (!stopDrag && Input::Wheel() != 0) Scroll(Sign(Input::Wheel()) * kZoomStep);
@@ -88,7 +92,8 @@ void UIMap::Scroll(float x) {
   if (_isBig || scale < kLargestScale) return;
 
   ShowTiles(true);
-  if (AppBoot::instance && AppBoot::instance->slua) AppBoot::instance->slua->SendEvent("UIMapShow", "");
+  if (AppBoot::instance && AppBoot::instance->slua)
+    AppBoot::instance->slua->SendEvent("UIMapShow", "");
 }
 
 void UIMap::ShowTiles(bool isBig) {
@@ -99,13 +104,16 @@ void UIMap::ShowTiles(bool isBig) {
   } else {
     imgMap->Owner().SetActive(true);
   }
-  Tweens::Tint(*imgMap, kWhite.WithAlpha(isBig ? 0 : 1), _tweenTime).OnComplete(*this, [this] { _enableScale = true; });
+  Tweens::Tint(*imgMap, kWhite.WithAlpha(isBig ? 0 : 1), _tweenTime).OnComplete(*this, [this] {
+    _enableScale = true;
+  });
 }
 
 void UIMap::SetMaoPosition(Vector2 p) {
   RectTransform& map = MapRect();
   const Vector2 size = Scale(map.Size(), map.LocalScale().XY());
-  map.SetAnchoredPosition({Cover(p.x, size.x, kReferenceScreen.x), Cover(p.y, size.y, kReferenceScreen.y)});
+  map.SetAnchoredPosition(
+      {Cover(p.x, size.x, kReferenceScreen.x), Cover(p.y, size.y, kReferenceScreen.y)});
 }
 
 void UIMap::MoveTo(float x, float y) {

@@ -7,8 +7,8 @@ namespace velkor {
 
 class Image;
 
-/// The world map, which is dragged and zoomed. At the largest zoom, with which it opens, its overview
-/// fades to show 64 built-in tiles, and the script event "UIMapShow" is raised.
+/// The world map, which is dragged and zoomed. At the largest zoom, with which it opens, its
+/// overview fades to show 64 built-in tiles, and the script event "UIMapShow" is raised.
 class UIMap : public Component, public DragHandler {
  public:
   static void Describe(TypeBuilder<UIMap>& type);
