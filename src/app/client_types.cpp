@@ -1,6 +1,7 @@
 #include "app/client_types.h"
 
 #include "fight/engine/host/fight_host_types.h"
+#include "fight/scene/fight_scene_types.h"
 #include "frame/frame_types.h"
 #include "frame/lua_tools/lua_tools.h"
 #include "net/net_types.h"
@@ -37,6 +38,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterFrameTypes(registry);
   RegisterLuaToolsTypes(registry);
   RegisterFightHostTypes(registry);
+  RegisterFightSceneTypes(registry);
   RegisterSeaEntityTypes(registry);
   RegisterSeaMapTypes(registry);
 }
