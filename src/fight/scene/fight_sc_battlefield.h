@@ -20,7 +20,9 @@ class FightSCBattlefield : public Component {
 
   /// Local to `rootRole`.
   Vector3 GetPosition(Hex hex) const;
-  Vector3 GetPosition(const std::vector<int>& hex) const { return GetPosition(Hex::FromArray(hex)); }
+  Vector3 GetPosition(const std::vector<int>& hex) const {
+    return GetPosition(Hex::FromArray(hex));
+  }
   Vector3 GetWorldPosition(Hex hex) const { return GetTransform().Position() + GetPosition(hex); }
 
   /// Places and shows the fighter. The main side faces right.

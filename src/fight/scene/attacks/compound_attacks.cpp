@@ -6,7 +6,8 @@
 namespace velkor {
 
 void FightSCAttackCompound::Describe(TypeBuilder<FightSCAttackCompound>& type) {
-  type.Base<FightSCAttack>().Field<&FightSCAttackCompound::listFightSCAttacks>("listFightSCAttacks", Stored);
+  type.Base<FightSCAttack>().Field<&FightSCAttackCompound::listFightSCAttacks>("listFightSCAttacks",
+                                                                               Stored);
 }
 
 bool FightSCAttackCompound::HandToTarget(size_t index) {
@@ -26,10 +27,12 @@ void FightSCAttackCompound::ReturnPool() {
 }
 
 void FightSCAttackGroup::Describe(TypeBuilder<FightSCAttackGroup>& type) {
-  type.Base<FightSCAttackCompound>().Field<&FightSCAttackGroup::needSetParent>("needSetParent", Stored);
+  type.Base<FightSCAttackCompound>().Field<&FightSCAttackGroup::needSetParent>("needSetParent",
+                                                                               Stored);
 }
 
-void FightSCAttackGroup::SetData(const EffectItem& item, FightSCRole& source, const FightTargets& targets, float dieTime, float speed) {
+void FightSCAttackGroup::SetData(const EffectItem& item, FightSCRole& source,
+                                 const FightTargets& targets, float dieTime, float speed) {
   FightSCAttack::SetData(item, source, targets, dieTime, speed);
   for (size_t index = 0; index < listFightSCAttacks.size(); ++index) {
     if (needSetParent && !HandToTarget(index)) continue;
@@ -41,7 +44,8 @@ void FightSCAttackSpawn::Describe(TypeBuilder<FightSCAttackSpawn>& type) {
   type.Base<FightSCAttackCompound>();
 }
 
-void FightSCAttackSpawn::SetData(const EffectItem& item, FightSCRole& source, const FightTargets& targets, float dieTime, float speed) {
+void FightSCAttackSpawn::SetData(const EffectItem& item, FightSCRole& source,
+                                 const FightTargets& targets, float dieTime, float speed) {
   FightSCAttack::SetData(item, source, targets, dieTime, speed);
   for (size_t index = 0; index < listFightSCAttacks.size(); ++index) {
     if (!HandToTarget(index)) continue;

@@ -4,6 +4,7 @@
 #include "platform/core/type_builder.h"
 #include "platform/scene/time.h"
 #include "platform/scene/transform.h"
+#include "sea/map/overlays/sea_move_speed.h"
 
 namespace velkor {
 
@@ -26,7 +27,9 @@ void FightSCMissHitMove::Describe(TypeBuilder<FightSCMissHitMove>& type) {
       .Field<&FightSCMissHitMove::useMeshOffsetAnimation>("useMeshOffsetAnimation", Stored);
 }
 
-void FightSCMissHitMove::OnStart() {}
+void FightSCMissHitMove::OnStart() {
+  if (useMeshOffsetAnimation) speed = SeaMoveSpeed::Speed();
+}
 
 void FightSCMissHitMove::OnFrame() {
   GetTransform().SetPosition(GetTransform().Position() + speed * Time::Delta());

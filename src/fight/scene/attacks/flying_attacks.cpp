@@ -9,7 +9,8 @@ void FightSCAttackArrow::Describe(TypeBuilder<FightSCAttackArrow>& type) {
   type.Base<FightSCAttack>();
 }
 
-void FightSCAttackArrow::SetData(const EffectItem& item, FightSCRole& source, const FightTargets& targets, float dieTime, float speed) {
+void FightSCAttackArrow::SetData(const EffectItem& item, FightSCRole& source,
+                                 const FightTargets& targets, float dieTime, float speed) {
   FightSCAttack::SetData(item, source, targets, dieTime, speed);
   LastUntilLanding();
   MoveTo(source);
@@ -42,7 +43,8 @@ void FightSCAttackLine::Describe(TypeBuilder<FightSCAttackLine>& type) {
   type.Base<FightSCAttack>().Field<&FightSCAttackLine::speed>("speed", Stored);
 }
 
-void FightSCAttackLine::SetData(const EffectItem& item, FightSCRole& source, const FightTargets& targets, float dieTime, float pace) {
+void FightSCAttackLine::SetData(const EffectItem& item, FightSCRole& source,
+                                const FightTargets& targets, float dieTime, float pace) {
   FightSCAttack::SetData(item, source, targets, dieTime, pace);
   MoveTo(source);
   vet3 = {};

@@ -19,7 +19,8 @@ void FightSCAttackHit::Describe(TypeBuilder<FightSCAttackHit>& type) {
       .Field<&FightSCAttackHit::lockYNum>("lockYNum", Stored);
 }
 
-void FightSCAttackHit::SetData(const EffectItem& item, FightSCRole& source, const FightTargets& targets, float dieTime, float speed) {
+void FightSCAttackHit::SetData(const EffectItem& item, FightSCRole& source,
+                               const FightTargets& targets, float dieTime, float speed) {
   FightSCAttack::SetData(item, source, targets, dieTime, speed);
   LastUntilLanding();
   if (const Ref<FightSCRole> target = FirstTarget(targets)) {
@@ -39,7 +40,8 @@ void FightSCAttackHitDirection::Describe(TypeBuilder<FightSCAttackHitDirection>&
   type.Base<FightSCAttackHit>();
 }
 
-void FightSCAttackHitDirection::SetData(const EffectItem& item, FightSCRole& source, const FightTargets& targets, float dieTime, float speed) {
+void FightSCAttackHitDirection::SetData(const EffectItem& item, FightSCRole& source,
+                                        const FightTargets& targets, float dieTime, float speed) {
   FightSCAttackHit::SetData(item, source, targets, dieTime, speed);
   if (const Ref<FightSCRole> target = FirstTarget(targets)) {
     const bool goesRight = source.GetTransform().Position().x < target->GetTransform().Position().x;
@@ -51,7 +53,8 @@ void FightSCAttackDirection::Describe(TypeBuilder<FightSCAttackDirection>& type)
   type.Base<FightSCAttack>();
 }
 
-void FightSCAttackDirection::SetData(const EffectItem& item, FightSCRole& source, const FightTargets& targets, float dieTime, float speed) {
+void FightSCAttackDirection::SetData(const EffectItem& item, FightSCRole& source,
+                                     const FightTargets& targets, float dieTime, float speed) {
   FightSCAttack::SetData(item, source, targets, dieTime, speed);
   Transform& self = GetTransform();
   if (source.teamId != Fight3D::instance->OwerId()) self.SetLocalEulerAngles(kTurnedRound);
@@ -63,7 +66,8 @@ void FightSCAttackSameScale::Describe(TypeBuilder<FightSCAttackSameScale>& type)
   type.Base<FightSCAttack>();
 }
 
-void FightSCAttackSameScale::SetData(const EffectItem& item, FightSCRole& source, const FightTargets& targets, float dieTime, float speed) {
+void FightSCAttackSameScale::SetData(const EffectItem& item, FightSCRole& source,
+                                     const FightTargets& targets, float dieTime, float speed) {
   FightSCAttack::SetData(item, source, targets, dieTime, speed);
   MoveTo(source);
   const Ref<FightSCRoleFighter> fighter = attacker.As<FightSCRoleFighter>();
