@@ -18,6 +18,7 @@
 #include "platform/scene/scene_types.h"
 #include "platform/tween/tweens.h"
 #include "sea/sea_types.h"
+#include "ui/ui_types.h"
 
 namespace velkor {
 
@@ -36,6 +37,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterHostTypes(registry);
   RegisterNetTypes(registry);
   RegisterFrameTypes(registry);
+  RegisterUiTypes(registry);
   RegisterLuaToolsTypes(registry);
   RegisterFightHostTypes(registry);
   RegisterFightSceneTypes(registry);

@@ -7,6 +7,12 @@ namespace velkor {
 
 void LuaTools::Describe(TypeBuilder<LuaTools>& type) {
   DescribeApp(type);
+  DescribeInterface(type);
+  DescribeSkeletons(type);
+  DescribeTweens(type);
+  DescribeAnimators(type);
+  DescribeLooks(type);
+  DescribeDevice(type);
   DescribeNetwork(type);
 }
 

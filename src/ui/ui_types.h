@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/core/describe.h"
+
+namespace velkor {
+
+void RegisterUiTypes(TypeRegistry& registry);
+
+}  // namespace velkor
