@@ -1,0 +1,137 @@
+#include "sea/entities/flotage/flotage.h"
+
+#include "sea/entities/move/ship_move.h"
+#include "sea/entities/ships/monster.h"
+#include "tests/support/sea_fixture.h"
+
+namespace velkor {
+namespace {
+
+constexpr Vector3 kSpot{5, 0, 0};
+
+class FlotageTest : public SeaTest {
+ protected:
+  /// Of kind 9, with a main circle of radius 0.5.
+  Ref<Flotage> Add(const std::string& kind, const std::string& fields = "", Vector3 at = kSpot) {
+    return AddFloating("x", at,
+                       fmt::format(R"({{
+      "CircleCollider": {{}}, "{}": {{"type": 9 {}}},
+      "children": [{{"name": "Outer", "CircleCollider": {{"radius": 2}}}}]
+    }})",
+                                   kind, fields));
+  }
+
+  Reports Approach(float distance) {
+    JumpTo(kSpot - kRight * distance);
+    return TakeReports();
+  }
+};
+
+TEST_F(FlotageTest, EachKindReportsItsOuterAndItsMainCircle) {
+  const std::string outer = R"(, "bigCircleCollider2D": "Outer")";
+  const struct {
+    const char* kind;
+    std::string fields;
+    Reports atOuter;
+    Reports atMain;
+    bool haltsTheShip = false;
+  } cases[] = {
+      {"DriftBottle", "", {}, {"11 f x 9"}},
+      {"Shipwrecks", "", {}, {"11 f x 9"}, true},
+      {"FishArea", "", {}, {"11 f x 9"}, true},
+      {"FruitArea", "", {}, {"11 f x 9"}, true},
+      {"AgaArea", "", {"11 f x 9"}, {"11 f x 9", "11 f x 9"}, true},
+      {"Poseidon", "", {"11 f x 9"}, {"11 f x 9"}},
+      {"SeaTaskPoint", "", {"22 f x -1"}, {"11 f x 9", "22 f x -1"}},
+      {"TrapFlotage", outer, {"25 f x 2"}, {"25 f x 1"}},
+      {"SeaSundries", outer, {"23 f x 2"}, {"23 f x 1"}},
+      {"CampInformation", outer, {"19 f x 9"}, {"11 f x 9", "21 f x 9"}},
+      {"CampNode", "", {"19 f x 9"}, {"19 f x 9"}},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.kind);
+    Add(expected.kind, expected.fields);
+    player->Resume();
+    EXPECT_EQ(Approach(1.5f), expected.atOuter);
+    EXPECT_EQ(Approach(0.5f), expected.atMain);
+    EXPECT_EQ(player->shipMove->startMove, !expected.haltsTheShip);
+    EXPECT_EQ(Approach(5), (Reports{"13 f x 9", "13 f x 9"}));
+    map->DelFloat("x");
+    Step();
+  }
+}
+
+TEST_F(FlotageTest, AWhirlpoolDrawsTheShipInAndKeepsIt) {
+  Add("Vortex");
+  EXPECT_THAT(Approach(0.7f), testing::Not(testing::Contains("11 f x 9")));
+  EXPECT_NEAR(Distance(player->WorldPosition(), kSpot), 0.7f, 0.02);
+  StepSeconds(3);
+  EXPECT_THAT(TakeReports(), testing::Not(testing::Contains("11 f x 9")));
+  StepSeconds(1);
+  EXPECT_EQ(TakeReports(), Reports{"11 f x 9"});
+  EXPECT_NEAR(Distance(player->WorldPosition(), kSpot), 0, 0.01);
+  EXPECT_TRUE(player->hidePlayerShip);
+  EXPECT_EQ(player->allFreezeStage.Held(), std::set{Flotage::kCaptureLock});
+}
+
+TEST_F(FlotageTest, ATreasureFliesToTheShipFromAnySide) {
+  const struct {
+    Vector3 from;
+    Vector3 halfWay;
+  } cases[] = {{{3, 0, 0}, {1.5f, 0.2f, 0}}, {{0, 3, 0}, {0, 1.5f, 0}}};
+  for (const auto& flight : cases) {
+    const Ref<Flotage> treasure = Add("TreasureTrove", "", flight.from);
+    map->DelFloat("x");
+    Step(25);
+    EXPECT_NEAR(Distance(treasure->WorldPosition(), flight.halfWay), 0, 1e-3);
+    Step(27);
+    EXPECT_FALSE(treasure);
+  }
+}
+
+TEST_F(FlotageTest, AMineGoesOffOnce) {
+  const Ref<Flotage> mine = Add("SeaBomb");
+  EXPECT_EQ(Approach(0), Reports{"24 x self 0"});
+  EXPECT_FALSE(mine || SceneObject::Find("Torpedo_bomb"));
+
+  Add("SeaBomb", "", -kSpot);
+  map->AddMonster("m", "a", "", 0, false, 0, -kSpot, 0, kModel, 0);
+  Step(2);
+  EXPECT_EQ(TakeReports(), Reports{"24 x a 1"});
+  EXPECT_TRUE(SceneObject::Find("Torpedo_bomb"));
+}
+
+TEST_F(FlotageTest, AMineThatIsReplacedInItsReportSparesItsSuccessor) {
+  Add("SeaBomb");
+  answer = [&](SeaTriggerCode) {
+    map->DelFloat("x");
+    Add("SeaBomb", "", -kSpot);
+  };
+  Approach(0);
+  EXPECT_EQ(map->DesigneeFloat("x")->WorldPosition(), -kSpot);
+}
+
+TEST_F(FlotageTest, AKegIsLitByLeavingItAndHitsEveryShipInReach) {
+  const Ref<Flotage> keg = Add("SeaPowderKeg");
+  map->AddMonster("m", "a", "", 0, false, 0, kSpot + kRight * 0.7f, 0, kModel, 0);
+  Approach(0.7f);
+  StepSeconds(4);
+  Approach(1);
+  StepSeconds(2);
+  Approach(0.7f);
+  Approach(1);
+  EXPECT_EQ(Approach(0.7f), Reports{});
+  StepSeconds(1);
+  EXPECT_THAT(TakeReports(), testing::UnorderedElementsAre("24 x self 0", "24 x a 1"));
+  EXPECT_FALSE(keg);
+}
+
+TEST_F(FlotageTest, CargoOutsideAMonsterIsLoggedAndStillListed) {
+  Spawn(R"({"StrandedShip": {"soleID": "stray"}})");
+  Step();
+  EXPECT_EQ(log.Take(LogLevel::Error, "is not part of a monster"), 1);
+  EXPECT_TRUE(map->DesigneeFloat("stray"));
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,188 @@
+#include "platform/canvas/image.h"
+#include "sea/entities/grid/grid_manager.h"
+#include "sea/entities/ships/monster.h"
+#include "sea/entities/ships/npc_ship_info.h"
+#include "sea/entities/ships/off_line_player.h"
+#include "sea/entities/ships/trade_player.h"
+#include "tests/support/sea_fixture.h"
+
+namespace velkor {
+namespace {
+
+constexpr int kHostile = 0;
+constexpr int kAnyTraffic = 63;
+
+class SeaNpcTest : public SeaTest {
+ protected:
+  SeaNpcTest() { map->AddPath("lane", kAnyTraffic, {{5, 0, 0}, {5, 2, 0}, {5, 4, 0}}); }
+
+  Ref<Monster> AddMonster(const std::string& sole, Vector3 position, const std::string& path = "",
+                          int attitude = kHostile) {
+    return map->AddMonster("m", sole, path, 2, false, 2, position, attitude, kModel, 0);
+  }
+  Ref<OffLinePlayer> AddRival(float speed) {
+    return map->AddOffLinePlayer("o", "rival", speed, kModel, kHostile, "lane", false);
+  }
+  Ref<TradePlayer> AddConvoy() { return map->AddTradePlayerr("t", "convoy", 1, kModel, {kModel}); }
+  void Pursue(const std::string& sole) { map->SetNpcPursuTarget(sole, 1, true, "", 0); }
+};
+
+TEST_F(SeaNpcTest, PursuesRoundAnIslandAndThenFindsItsWayBack) {
+  AddLand({2.5f, 0, 0}, {1, 4});
+  const Ref<Monster> monster = AddMonster("a", {}, "lane");
+  Step();
+  JumpTo({0, 0.5f, 0});
+  Pursue("a");
+  const AI::GridManager& grid = AI::GridManager::GetInstance();
+  for (int frame = 0; frame < 600 && !monster->moveOnPath->pause; ++frame) {
+    Step();
+    const Vector3 offLand = monster->WorldPosition() - Vector3(2.5f, 0, 0);
+    ASSERT_TRUE(std::abs(offLand.x) > 0.5f - grid.Width() || std::abs(offLand.y) > 1.8f);
+  }
+  EXPECT_EQ(TakeReports(), (Reports{"4 m a 0", "1 m a 0"}));
+
+  map->Resume("a");
+  map->SetNpcPursuTarget("a", 1, false, "", 0);
+  EXPECT_EQ(monster->currentState, "SearchPathState");
+  StepSeconds(8);
+  EXPECT_EQ(monster->currentState, "CruisingState");
+  EXPECT_NEAR(monster->WorldPosition().x, 5, 0.01);
+}
+
+TEST_F(SeaNpcTest, AStuckPursuerTriesAgainOnSeaTime) {
+  AddLand({2.5f, 0, 0}, {1, 20});
+  const Ref<Monster> monster = AddMonster("a", {5, 0, 0});
+  JumpTo({1, 0, 0});
+  Pursue("a");
+  StepSeconds(6);
+  EXPECT_EQ(monster->currentState, "OddStage");
+
+  JumpTo({8, 3, 0});
+  map->SetSeaPause(true);
+  StepSeconds(6);
+  EXPECT_EQ(monster->currentState, "OddStage");
+  map->SetSeaPause(false);
+  StepSeconds(5);
+  EXPECT_EQ(monster->currentState, "PursueState");
+  EXPECT_EQ(monster->WorldPosition(), Vector3(5, 0, 0));
+  map->Resume("a");
+  Step(5);
+  EXPECT_GT(monster->WorldPosition().x, 5);
+}
+
+TEST_F(SeaNpcTest, ShortPathsAndUnknownStatesAreHarmless) {
+  map->AddPath("none", 16, {});
+  const Ref<Monster> monster = AddMonster("a", {5, 0, 0});
+  monster->SetFSM("Dancing");
+  EXPECT_EQ(monster->previousState, "");
+  map->SetMonsterPath("a", "none", false, 1, 2);
+  map->SetMonsterPath("a", "none", true, 1, 0);
+  EXPECT_EQ(monster->currentState, "OddStage");
+  EXPECT_THAT([&] { map->AddDynamicMonster("m", "b", "none", 1, 1, 0, kModel); },
+              Fails("has no points"));
+  EXPECT_FALSE(map->DesigneeMonster("b"));
+}
+
+TEST_F(SeaNpcTest, AMonstersGaugeFillsAsThePlayerNears) {
+  const Ref<Monster> monster = AddMonster("a", {5, 0, 0});
+  JumpTo({5 - 1.16f, 0, 0});
+  JumpTo({5 - 0.86f, 0, 0});
+  EXPECT_NEAR(monster->shipInfo->imgAlert->FillAmount(), 0.5f, 1e-3);
+  JumpTo({});
+  EXPECT_EQ(TakeReports(), (Reports{"4 m a 0", "5 m a 0"}));
+}
+
+TEST_F(SeaNpcTest, AlertDistancesReportEachCrossingOnceUnlessThePlayerIsHidden) {
+  AddMonster("a", {5, 0, 0});
+  answer = [&](SeaTriggerCode) {
+    if (TakeReports() == Reports{"7 far a 0"}) map->SetShipAlertValue("a", "near", 3);
+  };
+  map->SetShipAlertValue("a", "far", 6);
+  answer = nullptr;
+  JumpTo({3, 0, 0});
+  EXPECT_EQ(TakeReports(), Reports{"7 near a 0"});
+
+  player->Hide();
+  JumpTo({});
+  player->Reset();
+  JumpTo({-2, 0, 0});
+  EXPECT_EQ(TakeReports(), Reports{"7 far a 1"});
+}
+
+TEST_F(SeaNpcTest, ASunkMonsterIsReportedOnceAndLeavesABox) {
+  const Ref<Monster> monster = AddMonster("a", {5, 0, 0});
+  const Ref<NpcShipInfo> panel = monster->shipInfo;
+  answer = [&](SeaTriggerCode) { monster->Death(true); };
+  map->KillDesigneeMonster("a", true);
+  JumpTo({5, 0, 0});
+  EXPECT_EQ(TakeReports(), Reports{"3 m a 1"});
+  EXPECT_FALSE(panel);
+
+  StepSeconds(2.1);
+  EXPECT_TRUE(monster && SceneObject::Find("rewardBox"));
+  StepSeconds(1);
+  EXPECT_FALSE(monster);
+}
+
+TEST_F(SeaNpcTest, ShipsReportTouchingEachOthersBodies) {
+  AddMonster("a", {5, 0, 0});
+  AddMonster("b", {7, 0, 0});
+  Step(2);
+  EXPECT_EQ(TakeReports(), Reports{});
+  map->DesigneeMonster("b")->GetTransform().SetPosition({6, 0, 0});
+  Step(2);
+  EXPECT_THAT(TakeReports(), testing::UnorderedElementsAre("16 a b -1", "16 b a -1"));
+}
+
+TEST_F(SeaNpcTest, AnOfflinePlayerChasesAndGivesUpByDistance) {
+  const Ref<OffLinePlayer> rival = AddRival(0);
+  JumpTo({2, 0, 0});
+  EXPECT_EQ(rival->currentState, "CruisingState");
+  JumpTo({3.1f, 0, 0});
+  EXPECT_EQ(rival->currentState, "PursueState");
+  JumpTo({0.9f, 0, 0});
+  EXPECT_EQ(rival->currentState, "SearchPathState");
+  EXPECT_EQ(TakeReports(), Reports{"17 o rival -1"});
+}
+
+TEST_F(SeaNpcTest, AnOfflinePlayerThatWasSwitchedOffCanReturn) {
+  const Ref<OffLinePlayer> rival = AddRival(1);
+  map->SwSeaNpc(false, "rival", 2);
+  map->KillOfflinePlayer("rival");
+  map->SwSeaNpc(true, "rival", 2);
+  EXPECT_TRUE(rival->Owner().IsActive() && !rival->death);
+}
+
+TEST_F(SeaNpcTest, AConvoyFrozenAtOnceStaysUntilItsLastLockGoes) {
+  const Ref<TradePlayer> trader = AddConvoy();
+  map->FreezeAllTrader(true, 3);
+  map->FreezeAllTrader(true, 5);
+  Step(3);
+  map->FreezeAllTrader(false, 3);
+  Step(3);
+  const Ref<ViceFleet> escort = trader->allViceFleet.at(0);
+  EXPECT_EQ(escort->WorldPosition(), Vector3(5, -0.8f, 0));
+
+  map->FreezeAllTrader(false, 5);
+  StepSeconds(1);
+  EXPECT_NEAR(escort->WorldPosition().y, 0.2f, 0.03);
+
+  JumpTo(escort->WorldPosition() - kUp * 0.3f);
+  EXPECT_THAT(TakeReports(), testing::Contains("1 t convoy 1"));
+  EXPECT_TRUE(trader->moveOnPath->pause && escort->moveOnPath->pause);
+}
+
+TEST_F(SeaNpcTest, AConvoyLeavesNothingBehindWheneverItIsKilled) {
+  const int before = map->rootOfflinePlayer->ChildCount();
+  for (const int framesLived : {0, 5}) {
+    AddConvoy();
+    Step(framesLived);
+    map->KillTrader("convoy");
+    Step(2);
+    EXPECT_EQ(TakeReports(), Reports{"3 t convoy 2"});
+    EXPECT_EQ(map->rootOfflinePlayer->ChildCount(), before);
+  }
+}
+
+}  // namespace
+}  // namespace velkor
