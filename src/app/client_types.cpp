@@ -4,6 +4,7 @@
 #include "fight/scene/fight_scene_types.h"
 #include "frame/frame_types.h"
 #include "frame/lua_tools/lua_tools.h"
+#include "minigames/minigame_types.h"
 #include "net/net_types.h"
 #include "platform/animation/animation_types.h"
 #include "platform/assets/asset.h"
@@ -38,6 +39,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterNetTypes(registry);
   RegisterFrameTypes(registry);
   RegisterUiTypes(registry);
+  RegisterMinigameTypes(registry);
   RegisterLuaToolsTypes(registry);
   RegisterFightHostTypes(registry);
   RegisterFightSceneTypes(registry);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velkor {
+
+class TypeRegistry;
+
+void RegisterMinigameTypes(TypeRegistry& registry);
+
+}  // namespace velkor
