@@ -2,5 +2,6 @@
 -- `screen` a module. The one `featured` entry is the large button.
 
 return {
+  { icon = "icon_puzzle", text = "minigames.title", screen = "minigames" },
   { icon = "icon_wrench", text = "settings.title", screen = "settings" },
 }

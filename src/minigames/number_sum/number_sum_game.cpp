@@ -61,7 +61,8 @@ void NumberSumGame::OnStart() {
   for (int column = 0; column < x; ++column) {
     for (int row = 0; row < y; ++row) {
       const Vector2 place = Vector2{column - (x - 1) / 2.0f, row - (y - 1) / 2.0f} * width;
-      const Ref<TileNum> cell = GamePanel::AddCopy(*numPrefab, *game, place).AddComponent<TileNum>();
+      const Ref<TileNum> cell =
+          GamePanel::AddCopy(*numPrefab, *game, place).AddComponent<TileNum>();
       cell->Init(column, row);
       allEmptyNum.push_back(cell);
     }
