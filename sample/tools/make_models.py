@@ -182,6 +182,53 @@ def ship(m, band, canvas, stripe):
         flag(m, stripe)
 
 
+def deckhouse(m, band, half, door_z):
+    """A cabin over part of a galleon's outline, with a door in the wall that faces the deck."""
+    outline = half + [(-x, z) for x, z in half[::-1] if x]
+    levels = [(1, 2.8), (1, 5.3), (1.04, 5.3), (1.04, 5.6), (1.04, 6), (.96, 6), (.96, 5.7)]
+    m.loft(f"{band} brass wood brass brass wood",
+           [[(x * beam, y, z) for x, z in outline] for beam, y in levels], "plank")
+    m.box("brass", (2.3, 2.4, .2), (0, 2.8, door_z))
+    m.box("ink", (1.9, 2.2, .3), (0, 2.8, door_z))
+
+
+def galleon(m, band, canvas, stripe, masts):
+    """The ship of a ship battle. Its main deck is clear from z = -11.5 to 11.5, at a height of 2.8."""
+    half = [(0, 19), (2.7, 16), (4.3, 11.5), (4.8, 5), (4.8, -6), (4.5, -11.5), (3.6, -17)]
+    outline = half + [(-x, z) for x, z in half[:0:-1]]
+    levels = [(.8, .86, -1), (.96, .93, .7), (1, .95, 1.15), (1.01, .955, 1.3), (1.03, .98, 2.3),
+              (1.03, .985, 2.45), (1.02, 1, 3.1), (1.02, 1, 3.25), (.96, .98, 3.25), (.96, .98, 2.8)]
+    m.loft(f"timber wood brass {band} brass wood brass brass timber",
+           [[(x * beam, y, z * length) for x, z in outline] for beam, length, y in levels], "plank")
+    for row in range(-4, 5):
+        m.box("wood", (.06, .02, 23), (.9 * row, 2.8, 0))
+        for z in range(-10 + row * 2 % 5, 11, 5):
+            m.box("wood", (.9, .02, .06), (.9 * row - .45, 2.8, z))
+    for z in (-5, -2, 1, 4):
+        m.box("brass", (9.95, .75, .95), (0, 1.42, z))
+        m.box("ink", (10, .55, .75), (0, 1.52, z))
+
+    deckhouse(m, band, [(3.9, -11.5), (3.4, -16.8)], -11.5)
+    deckhouse(m, band, [(0, 18), (2.4, 15.8), (3.8, 11.5)], 11.5)
+    for z, beam in ((-12.8, 7.75), (-14.2, 7.5), (-15.6, 7.25), (12.6, 7.25)):
+        m.box("lamp", (beam, 1, .8), (0, 3.9, z))
+    with m.at(0, 4.6, 17, pitch=68):
+        m.lathe("timber brass", [(.3, 0), (.14, 4), (0, 4.4)], 6)
+    for x, z in ((3.4, -10.6), (-3.4, -10.6), (-3.3, -9.2), (3.2, 10.6), (-3.2, 10.6)):
+        with m.at(x, 2.8, z, scale=1.4):
+            barrel(m)
+
+    for z, foot, scale in masts:
+        with m.at(0, foot, z, scale=scale):
+            with m.at(yaw=48):
+                mast(m, canvas, stripe)
+            with m.at(0, 4.6, 0, yaw=90, scale=.45):
+                flag(m, stripe)
+
+
+END_MASTS = [(-14.2, 5.7, 2), (14, 5.7, 2)]  # z, height of the foot, scale
+
+
 def coast(radius, angle):
     reach = radius * (1 + .1 * math.sin(3 * angle + 1) + .05 * math.sin(5 * angle))
     return reach * math.sin(angle), reach * math.cos(angle)
@@ -223,6 +270,9 @@ MODELS = {
     "house_tall": partial(building, width=3.6, height=4.4, depth=3.2, roof="sea"),
     "ship": partial(ship, band="deep", canvas="cream", stripe="coral"),
     "ship_dark": partial(ship, band="brick", canvas="iron", stripe="slate"),
+    "galleon": partial(galleon, band="deep", canvas="cream", stripe="coral", masts=END_MASTS),
+    "galleon_dark": partial(galleon, band="brick", canvas="iron", stripe="brick",
+                            masts=END_MASTS + [(-4.5, 2.8, 3), (4.5, 2.8, 2.8)]),
 }
 
 if __name__ == "__main__":
