@@ -15,6 +15,7 @@ namespace velkor {
 class Camera;
 class FightSCBattlefield;
 class FightSCRoleFighter;
+class FightSCShip;
 
 /// The controller of the fight scene: it keeps the actors, shows each report through the handler of
 /// its type, and works the cameras. A report about something that the scene lacks is skipped.
@@ -99,6 +100,19 @@ class Fight3D : public FightScene {
   template <class Row>
   void ShowRow(const std::string& roleId, const std::shared_ptr<const Row>& row,
                void (FightSCRole::*show)(const Row&));
+
+  // fight_3d_ship_reports.cpp
+
+  void DoReport_CannonOnBattlefield(const FightReportCannonOnBattlefield& report);
+  void DoReport_CannonEvent(const FightReportCannonEvent& report);
+  void DoReport_CannonInfo(const FightReportCannonInfo& report);
+  void DoReport_ShipEvent(const FightReportShipEvent& report);
+  void DoReport_ShipEventAttack(const FightReportShipEventAttack& report);
+  void DoReport_ShipEventRescue(const FightReportShipEventRescue& report);
+  void DoReport_ShipEventDone(const FightReportShipEventDone& report);
+
+  void BindShip(const FightReportFightOnBattlefield& report);
+  Ref<FightSCShip> ShipOfSide(const std::string& playerId) const;
 
   std::unordered_map<std::string, Ref<FightSCRole>> dicSCObject;  ///< By role id.
   FightReports listReport;                                        ///< Waiting for the next pass.

@@ -43,6 +43,13 @@ const Fight3D::HandlerTable& Fight3D::DicReportHandler() {
       Entry<&Fight3D::DoReport_RoleAttributeChange>(),
       Entry<&Fight3D::DoReport_BuffAdd>(),
       Entry<&Fight3D::DoReport_BuffRemove>(),
+      Entry<&Fight3D::DoReport_CannonOnBattlefield>(),
+      Entry<&Fight3D::DoReport_CannonEvent>(),
+      Entry<&Fight3D::DoReport_CannonInfo>(),
+      Entry<&Fight3D::DoReport_ShipEvent>(),
+      Entry<&Fight3D::DoReport_ShipEventAttack>(),
+      Entry<&Fight3D::DoReport_ShipEventRescue>(),
+      Entry<&Fight3D::DoReport_ShipEventDone>(),
       Entry<&Fight3D::DoReport_ShieldAdd>(),
       Entry<&Fight3D::DoReport_ShieldRemove>(),
       Entry<&Fight3D::DoReport_TeamReady>(),
@@ -95,6 +102,7 @@ void Fight3D::ShowRow(const std::string& roleId, const std::shared_ptr<const Row
 }
 
 void Fight3D::DoReport_FightOnBattlefield(const FightReportFightOnBattlefield& report) {
+  if (report.roleType == RoleType::Ship) return BindShip(report);
   if (report.roleType != RoleType::Fighter) return;
 
   const Ref<FightSCRoleFighter> fighter = CreateFighter(report);

@@ -7,6 +7,10 @@ inline constexpr char kScene[] = "Fight3D";  ///< Actors, bars, labels and alert
 inline constexpr char kEffects[] = "FightEffects";
 inline constexpr char kSounds[] = "FightSound";
 inline constexpr char kCrew[] = "RoleNpc";
+inline constexpr char kItems[] = "FightItems";  ///< Flashes, fires, leaks and foam.
+inline constexpr char kShipModels[] = "ShipModel";
+inline constexpr char kDeckSkins[] = "ShipDeckSkin";
+inline constexpr char kAlertSigns[] = "AtlasCombat";
 inline constexpr char kRecordings[] = "Guide";
 
 /// The model of `kCrew` that stands in when a summon or gunner has none.

@@ -12,7 +12,7 @@
 #include "fight/scene/overlays/fight_damage_label.h"
 #include "fight/scene/overlays/fight_sc_buff.h"
 #include "fight/scene/overlays/fight_sc_role_ui_info.h"
-#include "fight/scene/ship/fight_sc_ship.h"
+#include "fight/scene/ship/ship_types.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/type_registry.h"
 
@@ -20,12 +20,13 @@ namespace velkor {
 
 void RegisterFightSceneTypes(TypeRegistry& registry) {
   registry.Add<FightScene, Fight3D, Fight3DOpen, FightSCBattlefield>();
-  registry.Add<FightSCRole, FightSCRoleFighter, FightSCShip>();
+  registry.Add<FightSCRole, FightSCRoleFighter>();
   registry.Add<FightSCRoleUIInfo, FightDamageLabel, FightSCBuff, FightSCBuffRoleResources>();
   registry.Add<FightSCAttack, FightSCAttackArrow, FightSCAttackLine, FightSCAttackBall,
                FightSCAttackHit, FightSCAttackHitDirection, FightSCAttackDirection,
                FightSCAttackSameScale, FightSCAttackGroup, FightSCAttackSpawn>();
   registry.Add<FightAttacker, FightSCCameraShock, FightSCMissHitMove>();
+  RegisterFightShipTypes(registry);
 }
 
 }  // namespace velkor

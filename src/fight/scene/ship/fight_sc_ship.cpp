@@ -2,6 +2,8 @@
 
 #include "fight/engine/reports/role_reports.h"
 #include "fight/scene/overlays/fight_damage_label.h"
+#include "fight/scene/ship/ship_items.h"
+#include "platform/core/random.h"
 #include "platform/core/type_builder.h"
 #include "platform/scene/transform.h"
 
@@ -61,6 +63,19 @@ Vector3 FightSCShip::GetHurtPosition(DamageSourceType source) {
   const Vector3 position = listHurtPosition.front();
   listHurtPosition.pop();
   return position;
+}
+
+Vector3 FightSCShip::AnyOf(const Points& points) const {
+  if (points.empty()) return GetTransform().Position();
+  return points[Random::Range(0, static_cast<int>(points.size()))]->Position();
+}
+
+Vector3 FightSCShip::FlashAtNext(const Points& points, size_t& index) {
+  if (points.empty()) return GetTransform().Position();
+  index = (index + 1) % points.size();
+  const Vector3 muzzle = points[index]->Position();
+  LoadFightItem(kMuzzleFlash, Owner(), muzzle);
+  return muzzle;
 }
 
 }  // namespace velkor

@@ -45,6 +45,14 @@ class FightSCShip : public FightSCRole {
   virtual void ShipEventDone(int /*eventIndex*/) {}
   virtual void LoadShip(const std::string& /*resources*/) {}
 
+ protected:
+  using Points = std::vector<Ref<Transform>>;
+
+  /// One of the points, by chance. This and the next give its own position when there is none.
+  Vector3 AnyOf(const Points& points) const;
+  /// Steps `index` on to the next of the points, and shows a muzzle flash there.
+  Vector3 FlashAtNext(const Points& points, size_t& index);
+
  private:
   std::queue<Vector3> listHurtPosition;  ///< Hits that wait for their damage number.
 };
