@@ -3,6 +3,7 @@
 #include "fight/scene/ship/host_reports.h"
 #include "frame/boot/app_boot.h"
 #include "frame/utils/sound_moudule.h"
+#include "platform/canvas/image.h"
 #include "platform/core/random.h"
 #include "platform/core/type_builder.h"
 
