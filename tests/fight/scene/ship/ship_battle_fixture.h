@@ -47,7 +47,8 @@ class ShipBattleTest : public FrameTest {
   void Deliver() { Step(2); }
 
   /// These deliver at once.
-  void AddCannon(const std::string& roleId, const std::string& crew, const std::string& side = "us");
+  void AddCannon(const std::string& roleId, const std::string& crew,
+                 const std::string& side = "us");
   void Fault(const std::string& cannon, CannonEvent event, float seconds);
   void Accident(int index, ShipEvent event);
   void Rescue(int index, ShipEvent event);
