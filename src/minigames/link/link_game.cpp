@@ -1,10 +1,9 @@
 #include "minigames/link/link_game.h"
 
-#include <algorithm>
-
 #include "minigames/shared/game_panel.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text/text.h"
+#include "platform/core/math.h"
 #include "platform/core/type_builder.h"
 #include "platform/scene/time.h"
 
@@ -97,11 +96,11 @@ void LinkGame::RemovePair(Tile& tile1, Tile& tile2) {
   StopRoutine(kLineRoutine);
   StartRoutine(ShowLine(), kLineRoutine);
   GamePanel::PlaySound("SE_game_remove");
-  tileNum = std::max(tileNum, 2) - 2;
+  tileNum = ToInt(tileNum - 2.0);
   SetHintBlinking(false);
   prompt1 = prompt2 = nullptr;
 
-  if (tileNum == 0) {
+  if (tileNum <= 0) {
     win = true;
     gameOver = true;
     return GameOver();
@@ -142,6 +141,7 @@ Routine LinkGame::Check() {
   co_await Seconds(kSearchDelay);
   if (gameOver) co_return;
 
+  SetHintBlinking(false);  // A search from before a restart may have set them off.
   Tiles emptyTile;
   Tiles fullTile;
   if (!CheckGame(emptyTile, fullTile)) {
