@@ -3,5 +3,7 @@
 
 return {
   { icon = "icon_puzzle", text = "minigames.title", screen = "minigames" },
+  { icon = "icon_swords", text = "crew_fight.title", screen = "crew_fight" },
+  { icon = "icon_play", text = "replay.title", screen = "replay" },
   { icon = "icon_wrench", text = "settings.title", screen = "settings" },
 }

@@ -9,6 +9,7 @@
 #include "platform/gesture/gestures.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tweens.h"
+#include "ui/look/test_render_image.h"
 
 namespace velkor {
 namespace {
@@ -25,11 +26,15 @@ void Fight3D::Describe(TypeBuilder<Fight3D>& type) {
       .Field<&Fight3D::cameraSkillRole>("cameraSkillRole", Stored)
       .Field<&Fight3D::rootUI>("rootUI", Stored)
       .Field<&Fight3D::rootFight>("rootFight", Stored)
-      .Field<&Fight3D::listBattlefield>("listBattlefield", Stored);
+      .Field<&Fight3D::listBattlefield>("listBattlefield", Stored)
+      .Field<&Fight3D::listCameraBlack>("listCameraBlack", Stored);
 }
 
 void Fight3D::OnWake() {
   instance = this;
+  for (const Ref<TestRenderImage> filter : listCameraBlack) {
+    if (filter) filter->SetEnabled(false);
+  }
   CloseSkillCamera();
   if (cameraFight) Gestures::Get().AddCamera(*cameraFight);
   CameraScale();

@@ -15,6 +15,7 @@ namespace velkor {
 class Camera;
 class FightSCBattlefield;
 class FightSCRoleFighter;
+class TestRenderImage;
 class FightSCShip;
 
 /// The controller of the fight scene: it keeps the actors, shows each report through the handler of
@@ -55,6 +56,7 @@ class Fight3D : public FightScene {
   Ref<Transform> rootFight;     ///< The parent of effects that leave their owner.
   /// In a ship battle, the player's and then the enemy's.
   std::vector<Ref<FightSCBattlefield>> listBattlefield;
+  std::vector<Ref<TestRenderImage>> listCameraBlack;  ///< Grey filters, switched off at set-up.
 
  private:
   using HandlerTable = std::unordered_map<std::string_view, void (*)(Fight3D&, const FightReport&)>;
