@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "platform/core/file.h"
 #include "platform/core/text.h"
@@ -45,6 +46,36 @@ std::string RenderSvg(const std::string& svg, const std::string& origin,
   return *png;
 }
 
+/// Replaces each "NAME.8x8.svg" by the tiles "NAME_1.svg" to "NAME_64.svg", row by row from the top.
+FileSet CutTiles(FileSet sources, const std::string& origin) {
+  static const std::regex kSheetName(R"((.*)\.([1-9]\d?)x([1-9]\d?)\.svg)");
+  static const std::regex kSize(R"re(^<svg [^>]*width="(\d{1,5})" height="(\d{1,5})")re");
+
+  FileSet cut;
+  for (auto& [file, bytes] : sources) {
+    std::smatch name;
+    std::smatch size;
+    if (!std::regex_match(file, name, kSheetName)) {
+      cut[file] = std::move(bytes);
+      continue;
+    }
+    if (!std::regex_search(bytes, size, kSize)) {
+      throw Error("{}/{}: it must start with its width and height", origin, file);
+    }
+    const int columns = std::stoi(name[2]);
+    const int rows = std::stoi(name[3]);
+    const int width = std::stoi(size[1]) / columns;
+    const int height = std::stoi(size[2]) / rows;
+    for (int i = 0; i < columns * rows; ++i) {
+      cut[fmt::format("{}_{}.svg", name.str(1), i + 1)] = fmt::format(
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" )"
+          R"(viewBox="{2} {3} {0} {1}">{4}</svg>)",
+          width, height, i % columns * width, i / columns * height, bytes);
+    }
+  }
+  return cut;
+}
+
 }  // namespace
 
 FileSet ReadFolder(const std::string& folder) {
@@ -61,7 +92,7 @@ FileSet ReadFolder(const std::string& folder) {
 
 FileSet ConvertSources(FileSet sources, const std::string& origin, const std::string& cacheFolder) {
   FileSet packed;
-  for (auto& [file, bytes] : sources) {
+  for (auto& [file, bytes] : CutTiles(std::move(sources), origin)) {
     const std::string place = origin + '/' + file;
     fs::path path = file;
     if (path.extension() == ".lua") {
