@@ -5,5 +5,8 @@ return {
   { icon = "icon_puzzle", text = "minigames.title", screen = "minigames" },
   { icon = "icon_swords", text = "crew_fight.title", screen = "crew_fight" },
   { icon = "icon_play", text = "replay.title", screen = "replay" },
+  { icon = "icon_wheel", text = "title.sail", screen = "sea", featured = true },
+  { icon = "icon_flag", text = "room.title", screen = "room" },
+  { icon = "icon_map", text = "sea_choice.title", screen = "sea_choice" },
   { icon = "icon_wrench", text = "settings.title", screen = "settings" },
 }
