@@ -46,7 +46,8 @@ std::string RenderSvg(const std::string& svg, const std::string& origin,
   return *png;
 }
 
-/// Replaces each "NAME.8x8.svg" by the tiles "NAME_1.svg" to "NAME_64.svg", row by row from the top.
+/// Replaces each "NAME.8x8.svg" by the tiles "NAME_1.svg" to "NAME_64.svg", row by row from the
+/// top.
 FileSet CutTiles(FileSet sources, const std::string& origin) {
   static const std::regex kSheetName(R"((.*)\.([1-9]\d?)x([1-9]\d?)\.svg)");
   static const std::regex kSize(R"re(^<svg [^>]*width="(\d{1,5})" height="(\d{1,5})")re");
@@ -67,10 +68,10 @@ FileSet CutTiles(FileSet sources, const std::string& origin) {
     const int width = std::stoi(size[1]) / columns;
     const int height = std::stoi(size[2]) / rows;
     for (int i = 0; i < columns * rows; ++i) {
-      cut[fmt::format("{}_{}.svg", name.str(1), i + 1)] = fmt::format(
-          R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" )"
-          R"(viewBox="{2} {3} {0} {1}">{4}</svg>)",
-          width, height, i % columns * width, i / columns * height, bytes);
+      cut[fmt::format("{}_{}.svg", name.str(1), i + 1)] =
+          fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" )"
+                      R"(viewBox="{2} {3} {0} {1}">{4}</svg>)",
+                      width, height, i % columns * width, i / columns * height, bytes);
     }
   }
   return cut;

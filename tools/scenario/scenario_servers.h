@@ -23,6 +23,12 @@ class ScenarioServers {
   /// A bundle's bytes, from its files by path.
   static std::string PackBundle(const std::string& name,
                                 const std::map<std::string, std::string>& files);
+
+  /// Plays a second client of the room, which connects at first use. `TellRoom` sends "code|fields"
+  /// for it; `HeardInRoom` is all the text that it has received.
+  static void TellRoom(const std::string& message);
+  static std::string HeardInRoom();
+  static void LeaveRoom();
 };
 
 }  // namespace velkor

@@ -21,10 +21,10 @@ local FULL_SPEED, LADEN_SPEED, GUARD_SPEED = 150, 110, 60 -- Hundredths of a uni
 local PICK_UP_RANGE, DELIVERY_RANGE = 0.7, 1.4
 local SMOKE_SECONDS, GUARD_SECONDS = 4, 3
 
-local CAMPS = { Vector3(-4.6, 1.2, 0), Vector3(4.2, 1.2, 0) }
+local CAMPS = { Vector3(-3.4, 1.6, 0), Vector3(3.4, 1.6, 0) }
 local SUPPLIES = Vector3(0, -2, 0)
 local CHART = {
-  width = 14,
+  width = 10,
   height = 8,
   islands = { { shape = "island_volcano", at = { 0, 1.5 }, scale = 0.5 } },
 }
@@ -42,7 +42,7 @@ end
 
 --- Each player has a guard boat, which paces before the camp.
 local function guardPost(camp, leg)
-  return CAMPS[camp].x + (leg % 2 == 0 and -0.8 or 0.8), CAMPS[camp].y - 1.7
+  return CAMPS[camp].x + (leg % 2 == 0 and -0.8 or 0.8), CAMPS[camp].y - 2.6
 end
 
 local function patrol(screen, leg)
@@ -51,7 +51,7 @@ local function patrol(screen, leg)
 end
 
 local function addPlayer(id, camp, x, y)
-  local model = camp == 1 and "player" or "pirate"
+  local model = camp == 1 and "sloop" or "pirate"
   room.ships[id] = room.map:AddPvpPlayer(id, camp, model, x, y, id, FULL_SPEED)
   local postX, postY = guardPost(camp, 0)
   room.map:AddPvpNpc("guard_" .. id, camp, "escort", postX, postY, id, GUARD_SPEED)

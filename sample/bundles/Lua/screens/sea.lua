@@ -53,7 +53,7 @@ end
 
 function Sea.Open(screen)
   local map = SeaStage.Build(chart)
-  map:CreatPlayerShip("ShipModel", "player", SeaStage.Point(chart.start), SHIP_SPEED, false)
+  map:CreatPlayerShip("ShipModel", "sloop", SeaStage.Point(chart.start), SHIP_SPEED, false)
   map:CreatWarFog(SIGHT)
   SeaView.AddTools(screen, map)
 
