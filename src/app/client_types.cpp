@@ -19,6 +19,7 @@
 #include "platform/scene/scene_types.h"
 #include "platform/tween/tweens.h"
 #include "sea/sea_types.h"
+#include "spaces/space_types.h"
 #include "ui/ui_types.h"
 
 namespace velkor {
@@ -41,6 +42,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterUiTypes(registry);
   RegisterMinigameTypes(registry);
   RegisterLuaToolsTypes(registry);
+  RegisterSpaceTypes(registry);
   RegisterFightHostTypes(registry);
   RegisterFightSceneTypes(registry);
   RegisterSeaEntityTypes(registry);

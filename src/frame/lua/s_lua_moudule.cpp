@@ -10,6 +10,9 @@ namespace velkor {
 namespace {
 
 constexpr char kChunkBundle[] = "Lua";
+/// A table of the scripts. The component of the same name leaves the global to them.
+constexpr const char* kIslandTable = "AdventureIsland";
+
 constexpr int kFullProgress = 100;
 constexpr int kProgressPerFrame = 50;
 
@@ -42,7 +45,7 @@ void SLuaMoudule::BindSomeTypes() {
   const int reached = std::exchange(progress, progress + kProgressPerFrame);
   const std::vector<const TypeInfo*>& types = World::Get<TypeRegistry>().All();
   for (; boundTypes < types.size() * reached / kFullProgress; ++boundTypes) {
-    state->Bind(*types[boundTypes]);
+    if (types[boundTypes]->name != kIslandTable) state->Bind(*types[boundTypes]);
   }
 
   if (tickHandler) tickHandler(reached);
@@ -95,6 +98,10 @@ void SLuaMoudule::SendEvent(const std::string& type, const std::string& name) co
 void SLuaMoudule::UIStart(const ScriptValue& table) const {
   Call(ui, "StartUI", table);
 }
+void SLuaMoudule::AddAdventureClick(int cellId) const {
+  Call({kIslandTable, State().Global(kIslandTable)}, "AddAdventureClick", cellId);
+}
+
 void SLuaMoudule::UIHide() const {
   Call(ui, "UIHide");
 }

@@ -42,6 +42,8 @@ class SLuaMoudule final : public Object, public LuaNetQueues {
   void UIStart(const ScriptValue& table) const;
   void UIHide() const;
   void SpaceStart(const ScriptValue& table) const;
+  /// Of the table "AdventureIsland", which need not exist before the island does.
+  void AddAdventureClick(int cellId) const;
 
  private:
   struct ScriptTable {

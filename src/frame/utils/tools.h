@@ -8,7 +8,8 @@
 namespace velkor::Tools {
 
 /// One frame of a glide: each millisecond takes `strength` thousandths off `velocity`. Returns the
-/// distance covered, with z = 0. A frame counts as one second at most.
+/// distance covered. A frame counts as one second at most.
+Vector3 SpringDampen(Vector3& velocity, float strength, float deltaTime);
 Vector3 SpringDampen(Vector2& velocity, float strength, float deltaTime);
 
 /// The point `offest` away from `pos` in the direction of `targetPos`.

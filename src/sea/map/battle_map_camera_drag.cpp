@@ -1,6 +1,5 @@
 #include "sea/map/battle_map_camera_drag.h"
 
-#include "frame/utils/tools.h"
 #include "platform/core/type_builder.h"
 #include "platform/gesture/gestures.h"
 #include "platform/render/camera.h"
@@ -9,17 +8,7 @@
 namespace velkor {
 namespace {
 
-constexpr int kDragMaskLayer = 9;
 constexpr float kMomentumPerAmount = 0.001f;
-constexpr float kMomentumBlend = 0.67f;
-constexpr float kMomentumDamping = 9;
-constexpr float kLeastMomentum = 0.01f;
-constexpr float kReturnSeconds = 0.5f;
-
-/// How far `value` lies outside `min`..`max`.
-float Excess(float value, float min, float max) {
-  return value - Clamp(value, min, max);
-}
 
 float Tan(float degrees) {
   return std::tan(degrees * kDegToRad);
@@ -33,6 +22,8 @@ void BattleMapCameraDrag::Describe(TypeBuilder<BattleMapCameraDrag>& type) {
       .Field<&Self::viewTarget>("viewTarget", Stored)
       .Field<&Self::isDragMask>("isDragMask", Stored)
       .Field<&Self::dragArea>("dragArea", Stored)
+      .Field<&Self::minPox>("minPox", Stored)
+      .Field<&Self::maxPox>("maxPox", Stored)
       .Field<&Self::scale>("scale", Stored)
       .Field<&Self::momentumAmount>("momentumAmount", Stored)
       .Field<&Self::overstepDis>("overstepDis", Stored)
@@ -60,9 +51,8 @@ void BattleMapCameraDrag::OnStart() {
 }
 
 void BattleMapCameraDrag::OnFrame() {
-  const bool isGliding =
-      !beginDrag && DragEnable() && !followTarget && mMomentum.Length() > kLeastMomentum;
-  const Vector3 glide = Tools::SpringDampen(mMomentum, kMomentumDamping, Time::UnscaledDelta());
+  const bool isGliding = !beginDrag && DragEnable() && !followTarget && mMomentum.IsGliding();
+  const Vector3 glide = mMomentum.Spend(Time::UnscaledDelta());
   if (isGliding) {
     Shift(glide);
     if (!ConstrainToBounds(false, 0)) StopTween();
@@ -124,17 +114,16 @@ void BattleMapCameraDrag::Shift(Vector3 offset) {
 }
 
 bool BattleMapCameraDrag::ConstrainToBounds(bool immediate, float overstep) {
-  const Vector3 position = GetTransform().Position();
-  const Vector3 excess{Excess(position.x, minPox.x - overstep, maxPox.x + overstep),
-                       Excess(position.y, minPox.y - overstep, maxPox.y + overstep), 0};
-  if (excess == Vector3()) return false;
+  const std::optional<Vector3> place =
+      PlaceWithin(GetTransform().Position(), {minPox, maxPox}, {overstep, overstep, kInfinity});
+  if (!place) return false;
 
-  mMomentum = {};
+  mMomentum.Stop();
   if (immediate) {
-    Shift(-excess);
+    GetTransform().SetPosition(*place);
   } else {
     returnToBounds.Kill();
-    returnToBounds = Tweens::Move(GetTransform(), position - excess, kReturnSeconds);
+    returnToBounds = Tweens::Move(GetTransform(), *place, Momentum::kReturnSeconds);
   }
   return true;
 }
@@ -158,8 +147,7 @@ void BattleMapCameraDrag::OnDrag(const Gesture& gesture) {
 
   const Vector2 offset = Scale(-gesture.delta, scale);
   Shift(Vector3(offset));
-  const Vector2 pushed = mMomentum + offset * (momentumAmount * kMomentumPerAmount);
-  mMomentum = Lerp(mMomentum, pushed, kMomentumBlend);
+  mMomentum.Gather(Vector3(offset), momentumAmount * kMomentumPerAmount);
   ConstrainToBounds(true, overstepDis);
 }
 

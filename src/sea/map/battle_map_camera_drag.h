@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/core/geometry.h"
+#include "frame/utils/momentum.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tween.h"
 #include "sea/entities/freeze_locks.h"
@@ -100,7 +100,7 @@ class BattleMapCameraDrag : public Component {
   FreezeLocks allFreezeStage;
   bool beginDrag = false;
   bool mDragStarted = false;
-  Vector2 mMomentum;
+  Momentum mMomentum;
 
   Tween moveToPos;
   Tween returnToBounds;

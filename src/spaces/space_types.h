@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velkor {
+
+class TypeRegistry;
+
+void RegisterSpaceTypes(TypeRegistry& registry);
+
+}  // namespace velkor
