@@ -1,0 +1,98 @@
+#include "platform/scene/rect_transform.h"
+#include "spaces/port/port_space.h"
+#include "tests/spaces/space_fixture.h"
+
+namespace velkor {
+namespace {
+
+class PortTest : public SpaceTest {
+ protected:
+  PortTest() {
+    Install("port3d", {{"PortNpc.json", R"({"PortNpc": {}, "PortNpcIdle": {}})"},
+                       {"PortNpcTalk.json", R"({"RectTransform": {}, "Text": {}, "PortNpcTalk": {"txt": ".", "rate": 2}})"}});
+    Install("folk", {{"ann.json", "{}"}, {"bob.json", "{}"}});
+    port = Spawn(R"({
+      "PortSpace": {"tfRootNpc": ".", "tfRootUI": ".", "tfRootPeople": "People",
+                    "cameraPort": "Camera", "camerDrag": "Camera"},
+      "children": [
+        {"name": "Camera", "Transform": {"localPosition": [0, 0, -25]},
+         "Camera": {}, "PortCameraDrag": {}, "PortInstance": {}},
+        {"name": "People", "children": [{"name": "statue"}]}]})")->GetComponent<PortSpace>();
+  }
+
+  /// It sets out from the origin towards x = -10, at a unit a second.
+  Ref<SceneObject> Add(const std::string& name, const std::string& bundle = "folk") {
+    return port->AddNpc(bundle, name, 1, {-10, 0, 0}, {-10, 0, 0}, {});
+  }
+
+  bool AwaitModel(Ref<SceneObject> shell) {
+    return StepUntil([&] { return !shell->Children().empty(); });
+  }
+
+  Ref<PortSpace> port;
+};
+
+TEST_F(PortTest, ModelsLoadInTurnPastMissingAndDeletedOnes) {
+  Add("ghost", "no_such_bundle");
+  Add("nobody");
+  const Ref<SceneObject> ann = Add("ann");
+  const Ref<SceneObject> bob = Add("bob");
+  ASSERT_TRUE(AwaitModel(ann));
+  EXPECT_TRUE(bob->Children().empty());
+  EXPECT_EQ(log.Take(LogLevel::Info, ">>>>>>>>>> LoadPrefab error "), 2);
+  log.Take(LogLevel::Error, "no_such_bundle");
+
+  Step();
+  port->DelNpc("bob");
+  EXPECT_TRUE(AwaitModel(Add("bob")));
+  EXPECT_EQ(log.Take(LogLevel::Info, "port npc has been destroyed"), 1);
+}
+
+TEST_F(PortTest, AClearedLoadQueueHoldsNobodyUp) {
+  Add("ann");
+  Step();
+  LoadTools::ClearLoadQueue();
+  EXPECT_TRUE(AwaitModel(Add("bob")));
+}
+
+TEST_F(PortTest, OnlyTheFirstOfANameIsPausedAndResumed) {
+  Transform& first = Add("ann")->GetTransform();
+  Transform& twin = Add("ann")->GetTransform();
+  StepSeconds(1);
+  EXPECT_EQ(first.LocalScale().x, -1);
+  port->PauseNpc("ann");
+  StepSeconds(2);
+  port->PlayNpc("ann");
+  StepSeconds(1);
+  EXPECT_NEAR(first.Position().x, -2, 0.05f);
+  EXPECT_NEAR(twin.Position().x, -4, 0.05f);
+}
+
+TEST_F(PortTest, ABubbleFollowsUntilItsTimeOrItsSpeakerIsGone) {
+  const Ref<SceneObject> ann = Add("ann");
+  const Ref<SceneObject> brief = port->NpcTalk("ann", "Hi", 0.5f, kUp);
+  const Ref<SceneObject> lengthy = port->NpcTalk("ann", "Well...", 9, kUp);
+  const Ref<SceneObject> ofStatue = port->NpcTalk("statue", "...", 9, kUp);
+  StepSeconds(1);
+  EXPECT_FALSE(brief);
+  EXPECT_NEAR(lengthy->GetTransform().Position().x, -1, 0.05f);
+  EXPECT_EQ(lengthy->GetTransform().LocalScale(), kOne);
+
+  port->DelNpc("ann");
+  Named("statue")->SetActive(false);
+  Step(2);
+  EXPECT_FALSE(ann || lengthy || ofStatue);
+  EXPECT_FALSE(port->NpcTalk("ann", "?", 1, {}) || port->NpcTalk("statue", "?", 1, {}));
+}
+
+TEST_F(PortTest, AnInterfaceElementStaysOverTheOrigin) {
+  Spawn(R"({"RectTransform": {}, "CanvasScaler": {"referenceResolution": [1000, 600]}})")->name = "Canvas";
+  const Ref<SceneObject> marker = Spawn(R"({"RectTransform": {}, "PortUIFollowTarget": {}})");
+  Step();
+  Named("Camera")->GetTransform().SetPosition({0, 0, -25});
+  Step();
+  EXPECT_THAT(Vector3(marker->GetRectTransform().AnchoredPosition()), IsAt(Vector3(140, 60, 0)));
+}
+
+}  // namespace
+}  // namespace velkor
