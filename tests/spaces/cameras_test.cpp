@@ -7,7 +7,8 @@ namespace {
 class SpaceCameraTest : public SpaceTest {
  protected:
   void AddCamera(const std::string& components) {
-    camera = Spawn(R"({"Transform": {"localPosition": [10, 3, 5]}, "Camera": {}, )" + components + "}");
+    camera =
+        Spawn(R"({"Transform": {"localPosition": [10, 3, 5]}, "Camera": {}, )" + components + "}");
     camera->name = "Camera";
     Step();
   }
@@ -41,7 +42,8 @@ TEST_F(SpaceCameraTest, GlidesAfterAReleaseUnlessTheFingerRested) {
   StepSeconds(1);
   EXPECT_NEAR(Eye().x, 10.5f, 0.001f);
 
-  // A step of 0.5 leaves a momentum of 0.35, of which all but the last 0.01 carries 6.64 times as far.
+  // A step of 0.5 leaves a momentum of 0.35, of which all but the last 0.01 carries 6.64 times as
+  // far.
   Pull({-25, 0});
   LetGo();
   StepSeconds(1);

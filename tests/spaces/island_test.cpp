@@ -80,7 +80,8 @@ TEST_F(IslandTest, AMoveOfNoLengthEndsAtOnceWithoutRecursing) {
 TEST_F(IslandTest, TheCameraGrabsTheGroundAndKeepsItsViewInside) {
   player::Press({640, 360});
   player::Move({700, 360});
-  const Vector3 grabbed = root->GetComponentInChildren<AdventureCameraDrag>()->GetWorldPosition({700, 360});
+  const Vector3 grabbed =
+      root->GetComponentInChildren<AdventureCameraDrag>()->GetWorldPosition({700, 360});
   player::Move({500, 200});
   EXPECT_THAT(Vector3(OnScreen(grabbed)), IsAt(Vector3(500, 200, 0)));
   player::Release({500, 200});

@@ -8,8 +8,10 @@ namespace {
 class PortTest : public SpaceTest {
  protected:
   PortTest() {
-    Install("port3d", {{"PortNpc.json", R"({"PortNpc": {}, "PortNpcIdle": {}})"},
-                       {"PortNpcTalk.json", R"({"RectTransform": {}, "Text": {}, "PortNpcTalk": {"txt": ".", "rate": 2}})"}});
+    Install("port3d",
+            {{"PortNpc.json", R"({"PortNpc": {}, "PortNpcIdle": {}})"},
+             {"PortNpcTalk.json",
+              R"({"RectTransform": {}, "Text": {}, "PortNpcTalk": {"txt": ".", "rate": 2}})"}});
     Install("folk", {{"ann.json", "{}"}, {"bob.json", "{}"}});
     port = Spawn(R"({
       "PortSpace": {"tfRootNpc": ".", "tfRootUI": ".", "tfRootPeople": "People",
@@ -17,7 +19,8 @@ class PortTest : public SpaceTest {
       "children": [
         {"name": "Camera", "Transform": {"localPosition": [0, 0, -25]},
          "Camera": {}, "PortCameraDrag": {}, "PortInstance": {}},
-        {"name": "People", "children": [{"name": "statue"}]}]})")->GetComponent<PortSpace>();
+        {"name": "People", "children": [{"name": "statue"}]}]})")
+               ->GetComponent<PortSpace>();
   }
 
   /// It sets out from the origin towards x = -10, at a unit a second.
@@ -86,7 +89,8 @@ TEST_F(PortTest, ABubbleFollowsUntilItsTimeOrItsSpeakerIsGone) {
 }
 
 TEST_F(PortTest, AnInterfaceElementStaysOverTheOrigin) {
-  Spawn(R"({"RectTransform": {}, "CanvasScaler": {"referenceResolution": [1000, 600]}})")->name = "Canvas";
+  Spawn(R"({"RectTransform": {}, "CanvasScaler": {"referenceResolution": [1000, 600]}})")->name =
+      "Canvas";
   const Ref<SceneObject> marker = Spawn(R"({"RectTransform": {}, "PortUIFollowTarget": {}})");
   Step();
   Named("Camera")->GetTransform().SetPosition({0, 0, -25});

@@ -22,7 +22,8 @@ class StageMapTest : public SpaceTest {
         {"name": "a", "Transform": {"localPosition": [4, 0, 0]}, "Checkpoint": {"ID": "a"}},
         {"name": "b", "Transform": {"localPosition": [8, 0, 0]}, "Checkpoint": {"ID": "b"}},
         {"name": "c", "Transform": {"localPosition": [12, 0, 0]}, "Checkpoint": {"ID": "c"}},
-        {"name": "End", "Transform": {"localPosition": [16, 0, 0]}}]})")->GetComponent<sea::CheckpointMgr>();
+        {"name": "End", "Transform": {"localPosition": [16, 0, 0]}}]})")
+              ->GetComponent<sea::CheckpointMgr>();
     Step();
   }
 

@@ -15,7 +15,8 @@ class Map3DTest : public SpaceTest {
       "children": [
         {"name": "Camera", "Camera": {}, "Map3dCameraDrag": {}},
         {"name": "Story", "CanvasGroup": {}},
-        {"name": "Marker", "MapTitle": {"id": 12}, "children": [{"name": "Pin"}]}]})")->GetComponent<Map3D>();
+        {"name": "Marker", "MapTitle": {"id": 12}, "children": [{"name": "Pin"}]}]})")
+              ->GetComponent<Map3D>();
     map->SetCameraDragAreaSize({10, 20, 10}, {-10, 5, -10});
     map->SetCamreaMinMaxAngle_X(30, 60);
     Step();
@@ -61,7 +62,8 @@ TEST_F(Map3DTest, ParticlesBecomeAFan) {
   const Ref<SceneObject> effect = Spawn(R"({"ParticleSystem": {},
       "MapParticleMesh": {"Vertexes": [[0, 0, 0], [0, 1, 0], [1, 2, 0], [2, 1, 0], [2, 0, 0]]}})");
   Step();
-  EXPECT_THAT(effect->GetComponent<ParticleSystem>()->mesh->Triangles(), testing::ElementsAre(0, 1, 2, 0, 2, 3, 0, 3, 4));
+  EXPECT_THAT(effect->GetComponent<ParticleSystem>()->mesh->Triangles(),
+              testing::ElementsAre(0, 1, 2, 0, 2, 3, 0, 3, 4));
 }
 
 }  // namespace

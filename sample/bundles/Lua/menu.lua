@@ -2,6 +2,8 @@
 -- `screen` a module. The one `featured` entry is the large button.
 
 return {
+  { icon = "icon_anchor", text = "port.title", screen = "port" },
+  { icon = "icon_compass", text = "places.title", screen = "places" },
   { icon = "icon_puzzle", text = "minigames.title", screen = "minigames" },
   { icon = "icon_swords", text = "crew_fight.title", screen = "crew_fight" },
   { icon = "icon_play", text = "replay.title", screen = "replay" },

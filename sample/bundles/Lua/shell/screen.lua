@@ -60,6 +60,14 @@ function Screen:On(event, listener)
   self:OnClose(Events.On(event, listener))
 end
 
+--- Hands `listener` the object of each collider that is tapped in the scene.
+function Screen:OnWorldTap(listener)
+  local id = Gestures.instance.onTap:AddListener(function(tap)
+    if tap.picked then listener(tap.picked) end
+  end)
+  self:OnClose(function() Gestures.instance.onTap:RemoveListener(id) end)
+end
+
 --- In seconds of engine time.
 function Screen:After(seconds, action)
   LuaTools.DelayCall(seconds, self:WhileOpen(action))

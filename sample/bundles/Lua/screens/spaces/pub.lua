@@ -1,0 +1,1 @@
+return require("screens/spaces/panned_room")("pub", "Pub")
