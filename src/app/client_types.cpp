@@ -1,6 +1,7 @@
 #include "app/client_types.h"
 
 #include "fight/engine/host/fight_host_types.h"
+#include "fight/scene/duel/duel_types.h"
 #include "fight/scene/fight_scene_types.h"
 #include "frame/frame_types.h"
 #include "frame/lua_tools/lua_tools.h"
@@ -45,6 +46,7 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterSpaceTypes(registry);
   RegisterFightHostTypes(registry);
   RegisterFightSceneTypes(registry);
+  RegisterDuelTypes(registry);
   RegisterSeaEntityTypes(registry);
   RegisterSeaMapTypes(registry);
 }

@@ -44,12 +44,18 @@ float FightComposite::GetDamage(const FightCompositeRole& attacker,
   switch (type) {
     case DuelDamageBase::Shot:
       return times(GetDamage(attacker.GetBall(), target.attribute, target.attributeBase));
-    case DuelDamageBase::AttackerHp: return times(attacker.hp);
-    case DuelDamageBase::TargetHp: return times(target.hp);
-    case DuelDamageBase::TargetMaxHp: return times(target.attribute.hp);
-    case DuelDamageBase::Attack: return times(attacker.attribute.attack);
-    case DuelDamageBase::Fixed: return bouns;
-    case DuelDamageBase::None: break;
+    case DuelDamageBase::AttackerHp:
+      return times(attacker.hp);
+    case DuelDamageBase::TargetHp:
+      return times(target.hp);
+    case DuelDamageBase::TargetMaxHp:
+      return times(target.attribute.hp);
+    case DuelDamageBase::Attack:
+      return times(attacker.attribute.attack);
+    case DuelDamageBase::Fixed:
+      return bouns;
+    case DuelDamageBase::None:
+      break;
   }
   return 0;
 }
@@ -92,9 +98,12 @@ float FightComposite::GetRepair(const FightCompositeRole& role, DuelRepairBase r
     return AtLeastOne(std::min(missing, base * repairProportion));
   };
   switch (repairType) {
-    case DuelRepairBase::Attack: return shareOf(role.attribute.attack);
-    case DuelRepairBase::MaxHp: return shareOf(static_cast<float>(role.attribute.hp));
-    case DuelRepairBase::MissingHp: return shareOf(missing);
+    case DuelRepairBase::Attack:
+      return shareOf(role.attribute.attack);
+    case DuelRepairBase::MaxHp:
+      return shareOf(static_cast<float>(role.attribute.hp));
+    case DuelRepairBase::MissingHp:
+      return shareOf(missing);
   }
   return 0;
 }
@@ -149,7 +158,8 @@ int FightComposite::CalculateShipDamage(int ownAttack, int ownPenetrate, int ene
                                         int /*cannonDamage*/) {
   const int64_t shield = int64_t{enemyShield} - ownPenetrate;
   const auto attack = static_cast<float>(ownAttack);
-  if (attack * kGrazeThreshold <= static_cast<float>(shield)) return ToInt(1 + attack * kGrazeShare);
+  if (attack * kGrazeThreshold <= static_cast<float>(shield))
+    return ToInt(1 + attack * kGrazeShare);
   return Saturate(ownAttack - std::max<int64_t>(shield, 0));
 }
 

@@ -36,7 +36,8 @@ void FightCompositeRole::StartFight() {
 }
 
 void FightCompositeRole::GetReport(float time, FightReports& listReport) {
-  for (auto& [slot, weapon] : dicWeapont) DoWeapon(time, weapon);
+  for (auto& [slot, weapon] : dicWeapont)
+    DoWeapon(time, weapon);
   RelieveHullIf(time, [time](const auto& danger) { return danger.endTime < time; });
 
   // The timer brings no ball: whoever runs the duel puts them on deck.
@@ -71,7 +72,8 @@ void FightCompositeRole::RemoveRandomSkillCard() {
 
 std::vector<std::string> FightCompositeRole::GetSkillCardReport() const {
   std::vector<std::string> hand;
-  for (const FightCompositeSkill& card : listSkill) hand.push_back(card.Label());
+  for (const FightCompositeSkill& card : listSkill)
+    hand.push_back(card.Label());
   return hand;
 }
 

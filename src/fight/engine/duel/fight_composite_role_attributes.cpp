@@ -87,11 +87,16 @@ void Add(A& attributes, Field field, float amount) {
 
 float ResolvePercent(const AttributeRule& rule, float value, const FightCompositeRole& role) {
   switch (rule.percent) {
-    case Percent::OfBase: return value * Read(role.attributeBase, rule.field);
-    case Percent::OfBaseArmor: return value * role.attributeBase.armor;
-    case Percent::OfBasePlusValue: return value + value * Read(role.attributeBase, rule.field);
-    case Percent::OfCurrent: return value * Read(role.attribute, rule.field);
-    case Percent::Nothing: break;
+    case Percent::OfBase:
+      return value * Read(role.attributeBase, rule.field);
+    case Percent::OfBaseArmor:
+      return value * role.attributeBase.armor;
+    case Percent::OfBasePlusValue:
+      return value + value * Read(role.attributeBase, rule.field);
+    case Percent::OfCurrent:
+      return value * Read(role.attribute, rule.field);
+    case Percent::Nothing:
+      break;
   }
   return value;
 }
@@ -116,8 +121,12 @@ float FightCompositeRole::DoAttrChange(std::string type, float value) {
   const int whole = ToInt(amount);
 
   switch (rule.change) {
-    case Change::AddWhole: Add(attributePlus, rule.field, std::trunc(amount)); break;
-    case Change::AddExact: Add(attributePlus, rule.field, amount); break;
+    case Change::AddWhole:
+      Add(attributePlus, rule.field, std::trunc(amount));
+      break;
+    case Change::AddExact:
+      Add(attributePlus, rule.field, amount);
+      break;
     case Change::Quicken:
       Add(attributePlus, rule.field, -amount);
       _needUpdate = true;
@@ -127,7 +136,8 @@ float FightCompositeRole::DoAttrChange(std::string type, float value) {
       shield = amount > 0 ? Saturate(int64_t{shield} + whole)
                           : std::min(shield, Saturate(int64_t{attribute.shield} + whole));
       break;
-    case Change::Nothing: break;
+    case Change::Nothing:
+      break;
   }
   Log::Info("attr change id:{} effect:{} bouns:{} value:{}", id, type,
             FormatNumber(std::abs(value)), whole);

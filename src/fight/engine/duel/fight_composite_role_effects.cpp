@@ -77,7 +77,8 @@ void FightCompositeRole::DoTriggerHp(const std::string& triggerType, int hurt) {
   const float percentLost = static_cast<float>(_hurt) * 100 / static_cast<float>(attributeBase.hp);
   for (FightCompositeTrigger& trigger : listTrigger) {
     const FightTriggerInfo& info = trigger.info;
-    const bool isDue = percentLost / static_cast<float>(info.rate) >= static_cast<float>(trigger.num);
+    const bool isDue =
+        percentLost / static_cast<float>(info.rate) >= static_cast<float>(trigger.num);
     if (info.trigger != triggerType || !isDue) continue;
     ++trigger.num;
     DoEffect(info.action, info.valueString, info.valueFloat, hurt);

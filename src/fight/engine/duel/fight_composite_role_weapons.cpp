@@ -112,7 +112,8 @@ FightAttributionBall FightCompositeRole::GetBall() const {
 }
 
 void FightCompositeRole::WeaponAddBall(int v) {
-  for (auto& [slot, weapon] : dicWeapont) Increase(weapon.ballNum, v);
+  for (auto& [slot, weapon] : dicWeapont)
+    Increase(weapon.ballNum, v);
 }
 
 void FightCompositeRole::WeaponBallClick(int ballId) {

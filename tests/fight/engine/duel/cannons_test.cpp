@@ -51,7 +51,8 @@ TEST_F(DuelCannonsTest, NoCannonFiresMoreThanOnceASecond) {
 }
 
 TEST_F(DuelCannonsTest, ARepairedCannonFiresAtOnceAndARelievedOneAfterItsInterval) {
-  for (int slot = 0; slot < 3; ++slot) duel.AddDanger("me", "weapon", slot, 0, 10);
+  for (int slot = 0; slot < 3; ++slot)
+    duel.AddDanger("me", "weapon", slot, 0, 10);
   RunTo(5);
   duel.WeaponRepairClick(0);
   duel.DisasterRelief("drunken", 1);
@@ -111,7 +112,8 @@ TEST_F(DuelCannonsTest, AHitStartsAFireThatBurnsOutSoonerOnAMonster) {
 TEST_F(DuelCannonsTest, WhatEachImmunityAndCureLeaves) {
   using Action = std::function<void(FightCompositeRole&)>;
   const Action nothing = [](auto&) {};
-  const std::vector<std::string> all = {"fire", "weapon", "weaponReload", "sailor", "leaking", "fog"};
+  const std::vector<std::string> all = {"fire",   "weapon",  "weaponReload",
+                                        "sailor", "leaking", "fog"};
   const std::tuple<Action, Action, std::string> cases[] = {
       {[](auto& ship) { ship.immuneDanger = true; }, nothing, "weaponReload "},
       {[](auto& ship) { ship.attribute.immuneDebuff = 1; }, nothing, "weaponReload "},
@@ -120,12 +122,14 @@ TEST_F(DuelCannonsTest, WhatEachImmunityAndCureLeaves) {
       {nothing, [](auto& ship) { ship.DisasterClearAll(); }, "weaponReload "},
       {nothing, [](auto& ship) { ship.DoEffect("clearShip", "", 0); },
        "weapon weaponReload sailor fog "},
-      {nothing, [](auto& ship) { ship.DoEffect("clearWeapon", "", 0); }, "fire sailor leaking fog "},
+      {nothing, [](auto& ship) { ship.DoEffect("clearWeapon", "", 0); },
+       "fire sailor leaking fog "},
   };
   for (const auto& [before, after, expected] : cases) {
     FightCompositeRole ship("without cannons", kShip, "", 1);
     before(ship);
-    for (int pos = 0; pos < std::ssize(all); ++pos) ship.AddDanger(all[pos], pos, 0, 9);
+    for (int pos = 0; pos < std::ssize(all); ++pos)
+      ship.AddDanger(all[pos], pos, 0, 9);
     after(ship);
     std::string left;
     for (int pos = 0; pos < std::ssize(all); ++pos) {
@@ -146,7 +150,8 @@ TEST_F(DuelCannonsTest, ABroadsideThatSetsItselfOffEndsWithTheBalls) {
 
 TEST_F(DuelCannonsTest, ABallDriftsPastTheCannonsButNotWhileItFalls) {
   FightCompositeBall ball(1, "", 1, 0, 30);
-  for (const auto& [time, slot] : {std::pair{1.5f, 4}, {4.9f, 4}, {5, 3}, {9, 2}, {14, 0}, {20, 0}}) {
+  for (const auto& [time, slot] :
+       {std::pair{1.5f, 4}, {4.9f, 4}, {5, 3}, {9, 2}, {14, 0}, {20, 0}}) {
     EXPECT_EQ(ball.SlotAt(time), slot) << time;
   }
   ball.SetFall(3, 5);

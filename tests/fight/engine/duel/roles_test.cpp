@@ -16,7 +16,8 @@ class DuelRolesTest : public DuelTest {
   }
 
   static void Deal(FightCompositeRole& role, const std::vector<std::string>& skills) {
-    for (const std::string& skill : skills) role.listSkill.emplace_back(role.id, skill, 2, "", 0);
+    for (const std::string& skill : skills)
+      role.listSkill.emplace_back(role.id, skill, 2, "", 0);
   }
 
   template <class Row>
@@ -38,7 +39,8 @@ TEST_F(DuelRolesTest, TheStartFoldsChangesIntoTheBaseAndArmsTheShips) {
   EXPECT_EQ(me.attributePlus, Attributes());
   EXPECT_EQ(me.dicWeapont.size(), 5u);
   std::set<int> loads;
-  for (const auto& [slot, weapon] : foe.dicWeapont) loads.insert(weapon.ballNum);
+  for (const auto& [slot, weapon] : foe.dicWeapont)
+    loads.insert(weapon.ballNum);
   EXPECT_THAT(loads, ElementsAre(3, 4, 5, 6, 7, 8, 9));
 }
 
@@ -105,7 +107,8 @@ TEST_F(DuelRolesTest, TriggerRatesArePercentButForOne) {
   AddTrigger(me, "start", 99, "attr", "armor");
   AddTrigger(me, "start", 0, "attr", "speed");
   AddTrigger(me, "other", 1, "attr", "dodge");
-  for (int i = 0; i < 1000; ++i) me.DoTrigger("start");
+  for (int i = 0; i < 1000; ++i)
+    me.DoTrigger("start");
 
   EXPECT_EQ(me.attributePlus.attack, 1000);
   EXPECT_EQ(me.attributePlus.armor, 1000);
@@ -144,7 +147,7 @@ TEST_F(DuelRolesTest, SkillDamageAndRepair) {
   me.hp = 800;
   foe.hp = 600;
   const std::tuple<DuelDamageBase, float, float> cases[] = {
-      {Shot, 2, 62.5f},  {AttackerHp, 0.5f, 400}, {TargetHp, 0.5f, 300}, {TargetMaxHp, 0.5f, 500},
+      {Shot, 2, 62.5f}, {AttackerHp, 0.5f, 400}, {TargetHp, 0.5f, 300}, {TargetMaxHp, 0.5f, 500},
       {Attack, 2, 100}, {Attack, 0, 1},          {Fixed, 0.5f, 0.5f},   {DuelDamageBase{9}, 2, 0}};
   for (const auto& [base, bonus, amount] : cases) {
     EXPECT_EQ(duel.GetDamage(me, foe, base, bonus), amount) << static_cast<int>(base);
@@ -195,7 +198,8 @@ TEST_F(DuelRolesTest, ThePlayerPlaysCardsByHandOrEveryFourSeconds) {
   duel.SetAutoFight(true);
   RunTo(8);
   EXPECT_THAT(me.GetSkillCardReport(), ElementsAre("oil_2", "fog_2"));
-  for (int i = 0; i < 3; ++i) me.RemoveRandomSkillCard();
+  for (int i = 0; i < 3; ++i)
+    me.RemoveRandomSkillCard();
   EXPECT_TRUE(me.listSkill.empty());
 }
 

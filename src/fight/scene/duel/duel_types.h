@@ -1,0 +1,10 @@
+#pragma once
+
+namespace velkor {
+
+class TypeRegistry;
+
+/// The actors of the ship duel, and the record of its rules that scripts can make.
+void RegisterDuelTypes(TypeRegistry& registry);
+
+}  // namespace velkor
