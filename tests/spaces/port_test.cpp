@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/scene/rect_transform.h"
 #include "spaces/port/port_space.h"
 #include "tests/spaces/space_fixture.h"
@@ -69,6 +71,19 @@ TEST_F(PortTest, OnlyTheFirstOfANameIsPausedAndResumed) {
   StepSeconds(1);
   EXPECT_NEAR(first.Position().x, -2, 0.05f);
   EXPECT_NEAR(twin.Position().x, -4, 0.05f);
+}
+
+TEST_F(PortTest, AWandererKeepsStrollingInsideItsBox) {
+  const Bounds box{{2, 0, 2}, {4, 0, 3}};
+  const Ref<SceneObject> stroller = SceneObject::Create("stroller");
+  port->AddNpc("stroller", *stroller, 2, box.min, box.max, box.min);
+  std::set<float> stops;
+  for (int visit = 0; visit < 10; ++visit) {
+    StepSeconds(10);
+    EXPECT_TRUE(box.Contains(PlaceOf("stroller")));
+    stops.insert(PlaceOf("stroller").x);
+  }
+  EXPECT_GT(stops.size(), 4u);
 }
 
 TEST_F(PortTest, ABubbleFollowsUntilItsTimeOrItsSpeakerIsGone) {

@@ -17,7 +17,9 @@ class StageMapTest : public SpaceTest {
                         "shipMove": "Ship", "myCamera": "Camera", "rootSeaMixed": "."},
       "children": [
         {"name": "Camera", "Transform": {"localPosition": [0, -1, -1], "localRotation": [-45, 0, 0]},
-         "Camera": {}, "BattleMapCameraDrag": {"minPox": [-9, -9, 0], "maxPox": [14, 9, 0]}},
+         "Camera": {},
+         "BattleMapCameraDrag": {"viewTarget": "/End", "smoothDragStart": false,
+                                 "minPox": [-9, -9, 0], "maxPox": [14, 9, 0]}},
         {"name": "Ship", "ShipMove": {}},
         {"name": "a", "Transform": {"localPosition": [4, 0, 0]}, "Checkpoint": {"ID": "a"}},
         {"name": "b", "Transform": {"localPosition": [8, 0, 0]}, "Checkpoint": {"ID": "b"}},
@@ -56,9 +58,12 @@ TEST_F(StageMapTest, ARefusedBackwardMoveLeavesTheRunningOneAlone) {
   EXPECT_EQ(Heard(), "ReachedNextPoint b");
 }
 
-TEST_F(StageMapTest, TheShipWaitsForADistantCamera) {
+TEST_F(StageMapTest, TheShipWaitsForADistantCameraEvenOneThatGlides) {
   Init();
-  Named("Camera")->GetTransform().SetPosition({2.5f, -1, -1});
+  const Gesture fling{.delta = {-125, 0}, .picked = Named("End")};
+  gestures.onDragStart(fling);
+  gestures.onDrag(fling);
+  gestures.onDragEnd(fling);
   map->MoveToCheckpoint("a", 8, false);
   StepSeconds(0.9);
   EXPECT_EQ(PlaceOf("Ship"), Vector3());

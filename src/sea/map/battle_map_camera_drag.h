@@ -34,6 +34,8 @@ class BattleMapCameraDrag : public Component {
   /// Flies to exactly this position in `speed` seconds, in place of any other flight.
   void MoveToPosFree(Vector3 wantToPos, float speed, std::function<void()> callback = nullptr);
   void StopTween();
+  /// A glide that goes on would end any flight.
+  void StopGlide() { mMomentum.Stop(); }
 
   /// Glides onto the unit in `speed` seconds. From more than a unit away it settles a unit short.
   void CameraFollow(Ref<SceneObject> unit, float speed);

@@ -84,6 +84,7 @@ void CheckpointMgr::Sail(int start, int end, float speed) {
 
   const Vector3 view = ViewOn(*ship);
   if (Distance(myCamera->GetTransform().Position().XY(), view.XY()) > kCameraSlack) {
+    battleMapCameraDrag->StopGlide();
     battleMapCameraDrag->MoveToPosFree(view, kCatchUpSeconds, castOff);
   } else if (castOff) {
     battleMapCameraDrag->StopTween();  // An earlier move may still be waiting for the camera.
@@ -92,6 +93,7 @@ void CheckpointMgr::Sail(int start, int end, float speed) {
 }
 
 void CheckpointMgr::JumpTo(Vector3 position, int sample) {
+  battleMapCameraDrag->StopGlide();
   battleMapCameraDrag->StopTween();
   shipMove->Stop();
   cameraFollowingShip = false;
