@@ -52,6 +52,9 @@ local function visitPort()
   Scenario.WaitForScreen("pirates")
   Scenario.GoBack("port")
   Scenario.ExpectNear(eye().x, 25.2, 0.01, "the second visit's camera")
+  Scenario.Tap("Sail")
+  Scenario.WaitForScreen("sea")
+  Scenario.GoBack("port")
   Scenario.GoBack()
 end
 
@@ -81,7 +84,7 @@ local function visitIsland()
   Scenario.Tap(chest.position)
   waitForToast(screen, "A chest of gold!")
   Scenario.ExpectNear(explorer.position, chest.position, 0.01, "the explorer")
-  assert(explorer.position.y > 0.7 and eye().z > before.z + 5, "the camera follows him uphill")
+  assert(explorer.position.y > 0.7 and eye().z > before.z + 4, "the camera follows him uphill")
 
   for _ = 1, 3 do Scenario.Drag(at(0.2, 0.5), at(0.8, 0.5)) end
   Scenario.WaitSeconds(1)

@@ -12,7 +12,9 @@ local LOW = { height = 12, pitch = 45 }
 local HIGH = { height = 26, pitch = 70 }
 local OVERVIEW = Vector3(0, HIGH.height, -10)
 local CAMERA_SPEED = 24
-local ANCHORAGE = Vector3(-2.8, 0, -0.4)
+local ANCHORAGES = { -- Off each land, by its id.
+  { -14.5, 0, 1 }, { -3, 0, -4 }, { 1, 0, 4 }, { -1.9, 0, -0.4 }, { 2.8, 0, -5 }, { 8.4, 0, 1.2 },
+}
 local PLAIN, CHOSEN = "#fff8e7", "#ee6c4d"
 
 function Chart.Open(screen)
@@ -32,7 +34,7 @@ function Chart.Open(screen)
       land:SetColor(land.id == id and CHOSEN or PLAIN)
     end
     local place = map:GetTitle(id).transform.position
-    map:SetShipPos(place + ANCHORAGE)
+    map:SetShipPos(ANCHORAGES[id])
     map:LookMapTitlePosWithAngle(place, CAMERA_SPEED, immediately)
     screen:SetText("Story/Name", "chart.name." .. id)
     screen:SetText("Story/Text", "chart.story." .. id)

@@ -34,6 +34,7 @@ end
 function Island.Open(screen)
   local space = SceneObject.Find("Island"):GetComponent(AdventureIslandSpace)
   local cells, chests = settleCells(space)
+  space.player.transform.position = space:CheckMapHeight(space.player.transform.position)
   local found, chosen = 0, nil
   screen:SetText("Plate/Found", "island.found", found, chests)
 

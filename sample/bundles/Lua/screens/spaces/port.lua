@@ -15,14 +15,15 @@ local TOWNSFOLK = {
   { name = "sailor", left = 45, right = 50, z = -2.4 },
   { name = "captain", left = 50, right = 55, z = -0.6 },
   { name = "medic", left = 55, right = 60, z = -2 },
-  { name = "witch", left = 58, right = 63, z = 1.2 },
-  { name = "swordsman", left = 64, right = 70, z = 0 },
+  { name = "witch", left = 58, right = 62, z = 1.2 },
+  { name = "swordsman", left = 61, right = 65, z = 0 },
   { name = "brute", left = 33, right = 42, z = 5.6 },
 }
 local WALKING_SPEED = 1.1
 local FOOT_HEIGHT = 0.05
 local OVER_THE_HEAD = Vector3(0, 2.7, 0)
 local CHATTER_SECONDS = 3.5
+local CLOSE_UP_SECONDS = 0.5
 
 local function populate(port)
   local names = {}
@@ -57,7 +58,8 @@ local function chatter(screen, port, speakers)
 end
 
 local function offerTalks(screen, port, hush)
-  local chat, partner = screen:Child("Chat"), nil
+  local chat = screen:Child("Chat")
+  local partner, isCameraAway
   local function talkTo(name)
     partner = name
     hush(name ~= nil)
@@ -68,8 +70,9 @@ local function offerTalks(screen, port, hush)
   end
 
   screen:OnWorldTap(function(picked)
-    if partner or not picked:GetComponent(PortNpc) then return end
+    if isCameraAway or not picked:GetComponent(PortNpc) then return end
     LuaTools.PlaySound("SE_game_click")
+    isCameraAway = true
     talkTo(picked.name)
     port:LookAtNpc(partner)
     chat:SetSprite("Portrait", partner .. "_portrait", "Crew")
@@ -80,6 +83,8 @@ local function offerTalks(screen, port, hush)
   local function part()
     port:LookAtNpcReset(partner)
     talkTo(nil)
+    -- A close-up returns to where it began, so none may begin on the way back.
+    screen:After(CLOSE_UP_SECONDS, function() isCameraAway = false end)
   end
   chat:OnClick("Leave", part)
   chat:OnClick("Hire", function()

@@ -25,8 +25,8 @@ local function layOut(map)
     View.Of(map:GetCheckpoint(id)):SetText("Sign/Plate/Label", "stages.name." .. id)
   end
   map:CreatShipMode(Stages.bundle, "Boat")
-  for _ = 1, WAVES do map:CreatWave(Stages.bundle, "Crest") end
-  for _ = 1, GULLS do map:CreatSeaMew(Stages.bundle, "Gull") end
+  for _ = 1, WAVES do map:CreatWave("Sea", "wave") end
+  for _ = 1, GULLS do map:CreatSeaMew("Sea", "gull") end
   return numbers
 end
 
