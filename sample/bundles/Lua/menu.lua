@@ -6,6 +6,7 @@ return {
   { icon = "icon_compass", text = "places.title", screen = "places" },
   { icon = "icon_puzzle", text = "minigames.title", screen = "minigames" },
   { icon = "icon_swords", text = "crew_fight.title", screen = "crew_fight" },
+  { icon = "icon_cannon", text = "ship_fight.title", screen = "ship_fight" },
   { icon = "icon_play", text = "replay.title", screen = "replay" },
   { icon = "icon_wheel", text = "title.sail", screen = "sea", featured = true },
   { icon = "icon_flag", text = "room.title", screen = "room" },
