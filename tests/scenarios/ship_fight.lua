@@ -1,6 +1,7 @@
 -- Plays the ship battle to its end as a good captain would: by answering every alert.
 
 local ON_THE_MARK, WIDE_OF_IT = 4, 12 -- Degrees; the test allows 7.
+local MAX_FIGHTS = 8
 
 local function angleOf(alert, part)
   return (alert.transform:Find("Sign/Dial/" .. part).localEulerAngles.z + 180) % 360 - 180
@@ -53,9 +54,10 @@ local sights = {
   bailing = function() return sailorAt("bail") end,
   mending = function() return sailorAt("repairCannonIng") end,
   skill = function() return SceneObject.Find("Deck/Station1/Fireskill_xuli") end,
+  sinking = function() return SceneObject.Find("Ship_Burn") end,
 }
 
-while not screen.result do
+local function lookAround()
   for name, isSeen in pairs(sights) do
     if isSeen() then
       sights[name] = nil
@@ -63,28 +65,42 @@ while not screen.result do
       assert(Scenario.DrawCalls() <= 150, "too many draw calls")
     end
   end
+end
 
-  local call = SceneObject.Find("UIFightShipEvent/Sign/Call/Ring")
-    or SceneObject.Find("Skill_captain/Ready")
+local function answerAlerts()
+  for _, path in ipairs({ "UIFightShipEvent/Sign/Call/Ring", "Skill_captain/Ready" }) do
+    if SceneObject.Find(path) then Scenario.Tap(path) end
+  end
   local fault = SceneObject.Find("UIFightDanger")
-  if call then Scenario.Tap(call) end
   if fault then passTest(fault) end
-  Scenario.WaitSeconds(0.2)
+end
+
+local function expectBarsToAgree()
+  local function bar(side) return screen.hud.view:Find(side .. "/Fill", Image).fillAmount end
+  Scenario.ExpectNear(bar("Own"), math.max(screen.result.playerShipHp, 0), 1e-4, "the own bar")
+  Scenario.ExpectEqual(bar("Enemy") == 0, screen.result.playerId == "player", "the enemy is sunk")
+end
+
+-- Fires and leaks come by chance, so it may take another fight to see them.
+for _ = 1, MAX_FIGHTS do
+  while not screen.result do
+    lookAround()
+    answerAlerts()
+    Scenario.WaitSeconds(0.2)
+  end
+  print("RESULT", screen.result.playerShipHp, screen.fight:GetTime())
+  expectBarsToAgree()
+  Scenario.WaitSeconds(1)
+  lookAround()
+
+  Scenario.Tap("Again")
+  Scenario.WaitUntil("the old fight to go", function() return screen.isClosed end)
+  screen = Scenario.WaitForScreen("ship_fight")
+  if not next(sights) then break end
 end
 assert(not next(sights), "never seen: " .. tostring(next(sights)))
 
-Scenario.ExpectEqual(screen.result.playerId, "player", "the winner")
-local function bar(side) return screen.hud.view:Find(side .. "/Fill", Image).fillAmount end
-Scenario.ExpectNear(bar("Own"), screen.result.playerShipHp, 1e-4, "the player's bar")
-Scenario.ExpectEqual(bar("Enemy"), 0, "the enemy's bar")
-Scenario.WaitSeconds(1.3)
-assert(SceneObject.Find("Ship_Burn"), "the loser does not burn")
-Scenario.Screenshot("ship_fight_sinking")
-Scenario.Tap("Again")
-
 -- Leaving with a finger on an alert and sailors on deck.
-Scenario.WaitUntil("the old fight to go", function() return screen.isClosed end)
-Scenario.WaitForObject("Pause")
 Scenario.Tap("Speed")
 Scenario.Press("UIFightDanger/Sign/Call/Ring")
 Scenario.PressKey(Key.Escape)

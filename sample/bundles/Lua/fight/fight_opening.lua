@@ -5,12 +5,14 @@ local FightOpening = {}
 local BUNDLE = "FightScreen"
 local SECONDS = 3
 
-function FightOpening.Play(screen, whenOver)
+--- `ships` names the `own` and the `enemy` template; without it they are two small ships.
+function FightOpening.Play(screen, ships, whenOver)
+  ships = ships or { own = "OwnShip", enemy = "PirateShip" }
   local fightCamera = SceneObject.Find("Camera"):GetComponent(Camera)
   local opening = LoadTools.LoadGameObject(BUNDLE, "Opening")
   local shot = opening:GetComponent(Fight3DOpen)
-  shot:InitFarShip(BUNDLE, "PirateShip", 0, { 0, 0, 0 }, "", "fromRight")
-  shot:InitNearShip(BUNDLE, "OwnShip", 0, { 0, 0, 0 }, "", "fromLeft")
+  shot:InitFarShip(BUNDLE, ships.enemy, 0, { 0, 0, 0 }, "", "fromRight")
+  shot:InitNearShip(BUNDLE, ships.own, 0, { 0, 0, 0 }, "", "fromLeft")
   fightCamera.enabled = false
   screen:SetHint("fight.opening")
 

@@ -62,12 +62,12 @@ function FightRoster:Read(report)
   if change and self.byId[report.roleId] then change(self, report) end
 end
 
---- The share of its hp that one side has left.
+--- The share of its hp that one side has left. Cannons report hp too, which does not count.
 function FightRoster:Health(isOwn)
   local left, whole = 0, 0
   for _, role in ipairs(self.roles) do
     if role.isOwn == isOwn then
-      left = left + (role.isDead and 0 or math.max(role.hp, 0))
+      left = left + (role.isDead and 0 or math.min(math.max(role.hp, 0), role.hpMax))
       whole = whole + role.hpMax
     end
   end

@@ -4,6 +4,7 @@
 --     title, hint, bundle, scene,  -- As for any screen. The scene has a Fight3D on "Fight".
 --     fightType = FightScreen.CREW or FightScreen.SHIP,
 --     input = a text of the bundle Fight3D, or recording = one of the bundle Guide,
+--     ships = those of the opening shot, optional; see FightOpening,
 --     OnReport = function(screen, report), optional; hears the types that FightRoster does,
 --     OnUpdate = function(screen), optional; runs every tenth frame once the fight is set up,
 --   }
@@ -113,7 +114,7 @@ function FightScreen.Define(kind)
   kind.music = "music_battle"
   function kind.Update(screen) update(kind, screen) end
   function kind.Open(screen, onFinished)
-    FightOpening.Play(screen, function() setUp(kind, screen, onFinished) end)
+    FightOpening.Play(screen, kind.ships, function() setUp(kind, screen, onFinished) end)
   end
   return kind
 end

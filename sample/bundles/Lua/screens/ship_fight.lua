@@ -9,4 +9,5 @@ return FightScreen.Define {
   scene = "ShipBattle",
   fightType = FightScreen.SHIP,
   input = "ShipBattle",
+  ships = { own = "OwnGalleon", enemy = "PirateGalleon" },
 }
