@@ -226,7 +226,7 @@ def galleon(m, band, canvas, stripe, masts):
                 flag(m, stripe)
 
 
-END_MASTS = [(-14.2, 5.7, 2), (14, 5.7, 2)]  # z, height of the foot, scale
+END_MASTS = [(-14.2, 5.7, 1.6), (14, 5.7, 1.6)]  # z, height of the foot, scale
 
 
 def coast(radius, angle):

@@ -71,8 +71,13 @@ local function answerAlerts()
   for _, path in ipairs({ "UIFightShipEvent/Sign/Call/Ring", "Skill_captain/Ready" }) do
     if SceneObject.Find(path) then Scenario.Tap(path) end
   end
-  local fault = SceneObject.Find("UIFightDanger")
-  if fault then passTest(fault) end
+  -- Until somebody has been seen mending, a broken gun is left to the crew.
+  for _, alert in ipairs(SceneObject.Find("Overlays"):GetComponentsInChildren(UIFightDanger)) do
+    local sign = alert.transform:Find("Sign/Call/Ring/Icon").sceneObject:GetComponent(Image).sprite
+    if not (sights.mending and sign.name:lower():find("artilleryfault")) then
+      return passTest(alert.sceneObject)
+    end
+  end
 end
 
 local function expectBarsToAgree()
@@ -88,9 +93,8 @@ for _ = 1, MAX_FIGHTS do
     answerAlerts()
     Scenario.WaitSeconds(0.2)
   end
-  print("RESULT", screen.result.playerShipHp, screen.fight:GetTime())
   expectBarsToAgree()
-  Scenario.WaitSeconds(1)
+  Scenario.WaitSeconds(2)
   lookAround()
 
   Scenario.Tap("Again")
@@ -103,7 +107,8 @@ assert(not next(sights), "never seen: " .. tostring(next(sights)))
 -- Leaving with a finger on an alert and sailors on deck.
 Scenario.Tap("Speed")
 Scenario.Press("UIFightDanger/Sign/Call/Ring")
-Scenario.PressKey(Key.Escape)
+Scenario.Press("Back", 1)
+Scenario.Release(1)
 Scenario.WaitForScreen("title")
 Scenario.Release()
 Scenario.ExpectEqual(Time.scale, 1, "time scale after leaving")

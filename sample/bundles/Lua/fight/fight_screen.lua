@@ -21,7 +21,7 @@ local FightScreen = { CREW = 0, SHIP = 1 }
 
 local LIVE, RECORDED = 0, 9
 local PREPARE_SECONDS = 1
-local RESULT_DELAY = 1.5
+local RESULT_DELAYS = { [FightScreen.CREW] = 1.5, [FightScreen.SHIP] = 3.5 } -- Ships sink slowly.
 
 --- Each of the buttons is { name, action }, and its text the key "fight." .. name in lower case.
 local function showDialog(screen, title, icon, buttons)
@@ -73,7 +73,8 @@ local function finish(screen, report, onFinished)
   screen.hud:HideControls()
   screen:SetHint(nil)
   Time.scale = 1
-  screen:After(RESULT_DELAY, function() showResult(screen, hasWon, onFinished == nil) end)
+  local delay = RESULT_DELAYS[screen.fight.fightType]
+  screen:After(delay, function() showResult(screen, hasWon, onFinished == nil) end)
   if onFinished then onFinished(hasWon, report) end
 end
 
