@@ -1,32 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/full_deck.h"
 #include "fight/engine/battle_composite.h"
-#include "platform/core/json_records.h"
 #include "platform/core/random.h"
 #include "tests/support/sample_fight.h"
 
 namespace velkor {
 namespace {
 
-constexpr int kCrewPerSide = 16;
 constexpr float kStep = 0.02f;
-
-/// Enough for nearly everybody to last the whole 90 seconds.
-constexpr int kHpFactor = 12;
-
-/// The sample's crews, repeated until they fill their halves of the deck.
-FightData FullDeck() {
-  auto data = FromJson<FightData>(ReadSampleFile("bundles/Fight3D/inputs/CrewBattle.txt"));
-  for (FightPlayerData* side : {&*data.selfBattleData, &*data.enemyBattleData}) {
-    const std::vector<FightSeamanData> kinds = std::exchange(side->seamanData, {});
-    for (int site = 0; site < kCrewPerSide; ++site) {
-      FightSeamanData& crew = side->seamanData.emplace_back(kinds[site % kinds.size()]);
-      crew.Position = site;
-      crew.HP *= kHpFactor;
-    }
-  }
-  return data;
-}
 
 void CrewFight(benchmark::State& state) {
   LoadSampleFightTables();

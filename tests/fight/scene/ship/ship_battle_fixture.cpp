@@ -1,14 +1,6 @@
 #include "tests/fight/scene/ship/ship_battle_fixture.h"
 
-#include "fight/scene/fight_scene_types.h"
-#include "frame/load/load_tools.h"
-#include "platform/animation/animation_types.h"
 #include "platform/animation/skeleton/skeleton_animation.h"
-#include "platform/canvas/canvas_types.h"
-#include "platform/core/json_records.h"
-#include "platform/core/type_builder.h"
-#include "platform/render/render_types.h"
-#include "platform/scene/transform.h"
 
 namespace velkor {
 namespace {
@@ -79,8 +71,6 @@ constexpr char kShipEvent[] = R"({
                {"name": "Ring", "RectTransform": {}, "Image": {}}]
 })";
 
-constexpr char kLabel[] = R"({"RectTransform": {}, "Text": {}, "FightDamageLabel": {"txt": "."}})";
-
 constexpr char kInput[] = R"({
   "selfBattleData": {"userData": {"userID": "us"}, "shipData": {},
                      "seamanData": [{"uid": "ann", "Resource": "unknown"}]},
@@ -88,35 +78,9 @@ constexpr char kInput[] = R"({
                       "seamanData": [{"uid": "bob"}]}
 })";
 
-std::map<std::string, std::string> Templates(const std::vector<std::string>& names,
-                                             const std::string& text) {
-  std::map<std::string, std::string> files;
-  for (const std::string& name : names) {
-    files[name + ".json"] = text;
-  }
-  return files;
-}
-
 }  // namespace
 
-void PuppetHost::Describe(TypeBuilder<PuppetHost>& type) {
-  type.Base<FightCompositeBehaviour>();
-}
-
-void PuppetHost::EventCannonClear(const std::string& roleId, CannonEvent event) {
-  commands.push_back("clear " + roleId + ' ' + std::to_string(static_cast<int>(event)));
-}
-
-void PuppetHost::EventShipClear(const std::string& roleId, int index) {
-  commands.push_back("rescue " + roleId + ' ' + std::to_string(index));
-}
-
 ShipBattleTest::ShipBattleTest() {
-  RegisterRenderTypes(types);
-  RegisterCanvasTypes(types);
-  RegisterAnimationTypes(types);
-  RegisterFightSceneTypes(types);
-
   Install("rolenpc_luliya", {{"luliya.json", R"({"SkeletonAnimation": {"skeletonData": "data"}})"},
                              {"data.asset", kFigureData},
                              {"luliya_Controller.controller", kController}});
@@ -139,14 +103,8 @@ ShipBattleTest::ShipBattleTest() {
                 {"UIFightShipEvent.json", kShipEvent}});
   Install("Fight3D", scene, {"rolenpc_luliya"});
 
-  fight = LoadTools::LoadGameObject("Fight3D", "Battle")->GetComponent<Fight3D>();
+  OpenScene(FightTypeCode::Ship, kInput);
   deck = fight->GetComponentInChildren<FightSCShipDeck>();
-  host = fight->Owner().AddComponent<PuppetHost>();
-  fight->fightComposite = host;
-  fight->fightType = FightTypeCode::Ship;
-  fight->fightData = FromJson<FightData>(kInput);
-  host->InitFight(fight->fightType, fight->fightData);
-  host->reciveEvent.Subscribe(*fight, &Fight3D::ReportHandler);
 
   for (const int battlefield : {1, 2}) {
     auto& ship = battlefield == 1 ? Raise<FightReportFightOnBattlefield>("deck")
@@ -187,12 +145,6 @@ void ShipBattleTest::Rescue(int index, ShipEvent event) {
   report.eventType = event;
   report.rescueTime = host->time + 9;
   Deliver();
-}
-
-int ShipBattleTest::Count(const std::string& objectName) {
-  return static_cast<int>(std::ranges::count_if(
-      SceneObject::FindAll<Transform>(),
-      [&](Ref<Transform> transform) { return transform->Owner().name.starts_with(objectName); }));
 }
 
 std::string ShipBattleTest::AnimationOf(const Component& figure) {
