@@ -51,7 +51,7 @@ void BattleMapCameraDrag::CameraFollow(Ref<SceneObject> unit, float speed) {
   followTarget = unit;
   followTargetOffset = offset.Length() < kFollowSlack ? Vector2() : offset;
   followTargetMoveTime = 0;
-  followTargetTime = 1 / speed;
+  followTargetTime = speed > 0 ? 1 / speed : kInfinity;
   beginDrag = false;
   isMoveing = true;
 }

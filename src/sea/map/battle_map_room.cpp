@@ -1,4 +1,4 @@
-#include "frame/load/load_tools.h"
+#include "sea/entities/sea_content.h"
 #include "net/socket_helper.h"
 #include "platform/core/type_builder.h"
 #include "platform/gesture/gestures.h"
@@ -24,7 +24,7 @@ Ship& AddShip(OrderedMap<std::string, Ref<Ship>>& ships, const std::string& pid,
   RequireFinite(Vector3(position), "the ship's position");
   if (ships.contains(pid)) throw Error("the room already has a ship {}", pid);
 
-  SceneObject& object = *LoadTools::LoadGameObject("BattleMap", TypeOf<Ship>().name, root.Owner());
+  SceneObject& object = LoadRequired(SeaBundles::kMap, TypeOf<Ship>().name, root);
   Ship& ship = *object.GetComponent<Ship>();
   object.name = pid;
   ship.SetBornPos(position.x, position.y);
@@ -92,7 +92,7 @@ void BattleMap::RemovePvpNcp(const std::string& pid) {
 void BattleMap::AddPvpCamp(int camp, const std::string& path, const std::string& name,
                            Vector3 position, float angle) {
   RequireFinite(position, "the camp's position");
-  SceneObject& base = *LoadTools::LoadGameObject(path, name, rootIsland->Owner());
+  SceneObject& base = LoadRequired(path, name, rootIsland);
   base.GetTransform().SetPosition(position);
   base.GetTransform().SetEulerAngles({0, 0, angle});
   _dicCamp[camp] = base;

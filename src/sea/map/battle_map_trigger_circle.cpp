@@ -1,6 +1,6 @@
 #include "sea/map/battle_map_trigger_circle.h"
 
-#include "frame/load/load_tools.h"
+#include "sea/entities/sea_content.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider_2d.h"
 #include "sea/entities/ships/monster.h"
@@ -42,7 +42,7 @@ void BattleMapTriggerCircle::SeaNpcEnterTrigger(SeaNpc& other, Collider2D& /*col
 
 void BattleMapTriggerCircle::CreatMapUI(const std::string& path, const std::string& name) {
   RemoveMapUI();
-  mapUI = LoadTools::LoadGameObject(path, name);
+  mapUI = LoadRequired(path, name);
   mapUI->GetTransform().SetParent(GetTransform());
   mapUI->GetTransform().SetLocalPosition({});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/vector.h"
 #include "platform/scene/component.h"
 
 namespace velkor {
@@ -16,6 +17,9 @@ class BattleMapFogSystem : public Component {
   void Dispose();
   void UpdateRenders();
   static void ActivateRender(Ref<FOWRender> render, bool active);
+  /// Revealers look after themselves, through `FOWSystem`: these two do nothing.
+  void UpdateRevealers(int /*deltaMS*/) {}
+  void AddTempRevealer(Vector3 /*position*/, float /*radius*/, int /*leftMS*/) {}
 
   Ref<SceneObject> objFOWRender;
 

@@ -3,6 +3,7 @@
 #include "frame/load/load_tools.h"
 #include "platform/core/type_builder.h"
 #include "platform/scene/layers.h"
+#include "sea/entities/sea_content.h"
 #include "sea/map/battle_map.h"
 #include "sea/map/battle_map_camera_drag.h"
 #include "sea/map/room/battle_map_ship_pvp_drag.h"
@@ -46,8 +47,7 @@ void PlayerPvpShip::InitShip(const std::string& pid, int c, const std::string& s
 }
 
 void PlayerPvpShip::InitDrag(Ref<SceneObject> objDragBeacon) {
-  SceneObject& ribbon = *LoadTools::LoadGameObject("BattleMap", "customLine",
-                                                   BattleMap::instance->rootMonster->Owner());
+  SceneObject& ribbon = LoadRequired(SeaBundles::kMap, "customLine", BattleMap::instance->rootMonster);
   ribbon.name = shipId + "_customLine";
 
   pvpDrag = objDrag->AddComponent<BattleMapShipPvpDrag>();
@@ -104,7 +104,7 @@ void PlayerPvpShip::SetHidden(bool isHidden) {
 
 void PlayerPvpShip::SetCarrying(bool isCarrying) {
   DropSupplies();
-  if (isCarrying) LoadTools::LoadGameObject("BattleMapFloat", "PackageBox_ship", objTip);
+  if (isCarrying) LoadUnder(SeaBundles::kFloating, "PackageBox_ship", objTip->GetTransform());
   objCompass->SetActive(isCarrying && isPlayer);
 }
 

@@ -1,6 +1,6 @@
 #include "sea/map/room/pvp_flotage.h"
 
-#include "frame/load/load_tools.h"
+#include "sea/entities/sea_content.h"
 #include "platform/assets/scenes.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider_2d.h"
@@ -25,8 +25,7 @@ void PvpFlotageDestroyCreateEffect::Describe(TypeBuilder<PvpFlotageDestroyCreate
 
 void PvpFlotageDestroyCreateEffect::OnDestroy() {
   if (canceled || Scenes::IsUnloading()) return;
-  const Ref<SceneObject> effect = LoadTools::LoadGameObject(path, prefabName, Owner().Parent());
-  if (effect) effect->GetTransform().SetPosition(GetTransform().Position());
+  LoadAt(path, prefabName, GetTransform().Parent(), GetTransform().Position());
 }
 
 }  // namespace velkor

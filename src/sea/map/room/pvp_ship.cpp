@@ -7,6 +7,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/layers.h"
 #include "sea/entities/move/heading.h"
+#include "sea/entities/sea_content.h"
 #include "sea/map/room/battle_map_ship_pvp_move.h"
 #include "sea/map/room/room_message.h"
 
@@ -33,7 +34,7 @@ void PvpShip::OnStart() {
 void PvpShip::InitShip(const std::string& pid, int c, const std::string& shipAB, float speed) {
   shipId = pid;
   camp = c;
-  LoadTools::LoadGameObject("ShipModel", shipAB, rootShip->Owner());
+  LoadUnder(SeaBundles::kShipModels, shipAB, rootShip);
   shipMove->SetSpeed(speed);
   if (const Ref<SocketHelper> connection = SocketHelper::instance) {
     connection->reciveEvent.Unsubscribe(*this);

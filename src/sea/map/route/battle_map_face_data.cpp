@@ -7,11 +7,18 @@ constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-void BattleMapFaceData::Join(const BattleMapInputData& quad, float u0, float u1) {
-  for (const int index : kQuadIndices)
+BattleMapFaceData BattleMapFaceData::ToFace(const BattleMapInputData& corners, float u0, float u1) {
+  return {.p = {corners.begin(), corners.end()},
+          .uv = {{u0, 0}, {u0, 1}, {u1, 1}, {u1, 0}},
+          .triangle = {kQuadIndices.begin(), kQuadIndices.end()}};
+}
+
+void BattleMapFaceData::Join(const BattleMapFaceData& other) {
+  for (const int index : other.triangle) {
     triangle.push_back(QuadCount() * kCorners + index);
-  p.insert(p.end(), quad.begin(), quad.end());
-  uv.insert(uv.end(), {{u0, 0}, {u0, 1}, {u1, 1}, {u1, 0}});
+  }
+  p.insert(p.end(), other.p.begin(), other.p.end());
+  uv.insert(uv.end(), other.uv.begin(), other.uv.end());
 }
 
 void BattleMapFaceData::DelStart() {

@@ -15,8 +15,11 @@ using BattleMapInputData = std::array<Vector3, 4>;
 struct BattleMapFaceData {
   static constexpr int kCorners = 4;
 
-  /// Appends a quad along which u runs from `u0` to `u1`; v runs from right to left.
-  void Join(const BattleMapInputData& quad, float u0, float u1);
+  /// One quad, along which u runs from `u0` to `u1`; v runs from right to left.
+  static BattleMapFaceData ToFace(const BattleMapInputData& corners, float u0 = 0, float u1 = 1);
+
+  /// Appends the other's quads.
+  void Join(const BattleMapFaceData& other);
   /// Drops the first quad.
   void DelStart();
 

@@ -62,7 +62,7 @@ void BattleMapShipDragLine::LinkPoint() {
   const int quadsPerRepeat = std::max(uvScale, 1);
   const int phase = faceNum % quadsPerRepeat;
   const float uStep = 1.0f / quadsPerRepeat;
-  fd.Join({from - left, from + left, to + left, to - left}, phase * uStep, (phase + 1) * uStep);
+  fd.Join(BattleMapFaceData::ToFace({from - left, from + left, to + left, to - left}, phase * uStep, (phase + 1) * uStep));
 }
 
 void BattleMapShipDragLine::DelStart() {
@@ -88,13 +88,17 @@ void BattleMapShipDragLine::Clear() {
 }
 
 void BattleMapShipDragLine::Draw() {
+  if (const auto renderer = GetComponent<MeshRenderer>()) renderer->mesh = WallMesh(fd);
+}
+
+Mesh& BattleMapShipDragLine::WallMesh(const BattleMapFaceData& face) {
   if (!mesh) mesh = Owner().Own(std::make_unique<Mesh>());
   mesh->Clear();
-  mesh->SetVertices(fd.p);
-  mesh->SetUv(fd.uv);
-  mesh->SetTriangles(fd.triangle);
+  mesh->SetVertices(face.p);
+  mesh->SetUv(face.uv);
+  mesh->SetTriangles(face.triangle);
   mesh->RecalculateNormals();
-  if (const auto renderer = GetComponent<MeshRenderer>()) renderer->mesh = mesh;
+  return *mesh;
 }
 
 }  // namespace velkor

@@ -26,7 +26,6 @@ class BattleMapShipDragLine : public Component {
   void Clear();
 
   float HalfWidth() const { return width / 2; }
-  int NodeCount() const { return static_cast<int>(listNode.size()); }
 
   int uvScale = 10;             ///< Quads to one repeat of the texture.
   float width = 1;              ///< World units.
@@ -37,6 +36,8 @@ class BattleMapShipDragLine : public Component {
   /// Makes the quad of the newest segment.
   void LinkPoint();
   void Draw();
+  /// Refills its one mesh.
+  Mesh& WallMesh(const BattleMapFaceData& face);
 
   Ref<Mesh> mesh;
   BattleMapFaceData fd;

@@ -1,0 +1,138 @@
+#include "platform/physics/collider_2d.h"
+#include "sea/entities/grid/grid_manager.h"
+#include "sea/entities/ships/monster.h"
+#include "sea/map/edge.h"
+#include "sea/map/registries/battle_map_effect_mgr.h"
+#include "sea/map/registries/battle_map_sea_paths_mgr.h"
+#include "tests/support/sea_fixture.h"
+
+namespace velkor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BattleMapTest : public SeaTest {
+ protected:
+  Ref<Monster> AddMonster(const std::string& id, const std::string& soleID, Vector3 position) {
+    return map->AddMonster(id, soleID, "", 0, false, 0, position, 1, kModel, 0);
+  }
+
+  std::function<void()> Note(const std::string& name) {
+    return [this, name] { calls.push_back(name); };
+  }
+
+  std::vector<std::string> calls;
+};
+
+TEST_F(BattleMapTest, DueCallsRunNewestFirstAndMayChangeTheList) {
+  map->AddDelayCall(0, "removed", Note("removed"));
+  map->AddDelayCall(0, "twin", Note("older twin"));
+  map->AddDelayCall(0, "twin", Note("newer twin"));
+  map->AddDelayCall(0, "meddler", [this] {
+    calls.push_back("meddler");
+    map->RemoveDelayCall("removed");
+    map->RemoveDelayCall("twin");
+    map->AddDelayCall(-1, "", Note("added"));
+  });
+
+  Step();
+  EXPECT_THAT(calls, ElementsAre("meddler", "older twin"));
+  Step();
+  EXPECT_EQ(calls.back(), "added");
+}
+
+TEST_F(BattleMapTest, APauseHoldsTheCallsUntilTheViewIsShown) {
+  map->AddDelayCall(0.1f, "", Note("call"));
+  map->SetSeaPause(true);
+  StepSeconds(1);
+  map->SetCameraVisible(true);
+  Step(4);
+  EXPECT_THAT(calls, IsEmpty());
+  Step(2);
+  EXPECT_THAT(calls, ElementsAre("call"));
+}
+
+TEST_F(BattleMapTest, SizesTheSeaInWholeUnitsAndRefusesNonsense) {
+  map->SetSeaData(1050, 730, 0, 0, 1, 1);
+  EXPECT_THROW(map->SetSeaData(-1, 730, 0, 0, 1, 1), Error);
+  EXPECT_THROW(map->SetSeaData(100, 5000000, 0, 0, 1, 1), Error);
+
+  EXPECT_EQ(map->seaWith, 10);
+  EXPECT_EQ(AI::GridManager::GetInstance().MaxColumn(), 35);
+  EXPECT_EQ(map->sea->LocalScale(), Vector3(16, 13, 1));
+  EXPECT_EQ(map->bounds->Find("RightBox")->Position(), Vector3(5, -0.5f, 0));
+  EXPECT_EQ(map->bounds->Find("TopBox")->Position(), Vector3(0.5f, 3.5f, 0));
+  EXPECT_EQ(map->bounds->Find("TopBox")->LocalScale(), Vector3(11, 2, 1));
+}
+
+TEST_F(BattleMapTest, AnEdgeTellsCrossingFromTurningBack) {
+  Spawn(R"({"Transform": {"localPosition": [0, 3, 0]}, "RectCollider": {"size": [9, 0.5]},
+            "Edge": {"type": 1}})")->GetComponent<Edge>()->soleID = "e";
+  for (const float y : {3, 0, 3, 4}) JumpTo({0, y, 0});
+  EXPECT_THAT(TakeReports(), ElementsAre("15  e 1", "15  e 5", "15  e 1", "15  e -1"));
+}
+
+TEST_F(BattleMapTest, KillsEachShipOnceWhateverTheScriptAnswers) {
+  for (const char* soleID : {"a", "b", "c"}) AddMonster("7", soleID, {5, 3, 0});
+  Step();
+  TakeReports();
+  answer = [this](SeaTriggerCode) { map->KillDesigneeMonster("a", true); };
+
+  map->KillAllMonster(true);
+  EXPECT_THAT(TakeReports(), ElementsAre("3 7 c 1", "3 7 a 1", "3 7 b 1"));
+}
+
+TEST_F(BattleMapTest, FindsTheNearestLivingMatch) {
+  const Ref<Monster> nearest = AddMonster("7", "near", {3, 0, 0});
+  const Ref<Monster> farther = AddMonster("7", "far", {6, 0, 0});
+  const Ref<Monster> other = AddMonster("8", "other", {0, 2, 0});
+  EXPECT_EQ(map->GetNearestMonster("7"), nearest);
+  EXPECT_EQ(map->GetNearestMonster(""), other);
+  EXPECT_THAT(map->GetAllNearPlayerNpcSoleID(3, 1), ElementsAre("near", "other"));
+
+  Destroy(nearest->Owner());
+  Step();
+  EXPECT_EQ(map->GetNearestMonster("7"), farther);
+}
+
+TEST_F(BattleMapTest, AFreePositionLiesOnTheOutermostRing) {
+  EXPECT_NEAR(map->GetPosNearTargetPos({}, 1).Length(), 2.7f, 0.35f);
+  for (const float distance : {-1.0f, 1e30f, std::nanf("")}) {
+    EXPECT_EQ(map->GetPosNearTargetPos({}, distance), Vector3(999, 0, 0));
+  }
+}
+
+TEST_F(BattleMapTest, RandomPathsGoLeastUsedFirstAndRunOut) {
+  BattleMapSeaPathsMgr& paths = *map->_mgrSeaPath;
+  paths.CreatPath("used", SeaPathType::monster, {});
+  paths.CreatPath("fresh", SeaPathType::monster | SeaPathType::other, {});
+  EXPECT_THROW(paths.CreatPath("bad", SeaPathType::monster, {{std::nanf(""), 0, 0}}), Error);
+
+  paths.GetPath("used");
+  EXPECT_EQ(paths.GetRandomPath(SeaPathType::monster)->id, "fresh");
+  int uses = 2;
+  while (paths.GetRandomPath(SeaPathType::monster)) ++uses;
+  EXPECT_EQ(uses, 20);
+}
+
+TEST_F(BattleMapTest, AnEffectKeepsItsIdWhileItLives) {
+  BattleMapEffectMgr& effects = *map->_mgrEffect;
+  const Ref<SceneObject> first = Spawn("{}");
+  const Ref<SceneObject> second = Spawn("{}");
+  effects.AddEffectAtUnit(*first, "glow");
+  effects.AddEffectAtUnit(*second, "glow");
+  EXPECT_EQ(effects.GetEffectFromId("glow"), first);
+
+  Destroy(first);
+  Step();
+  effects.AddEffectAtUnit(*second, "glow");
+  effects.DelEffect("glow");
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_THROW(effects.GetEffectFromId("glow"), Error);
+}
+
+}  // namespace
+
+}  // namespace velkor

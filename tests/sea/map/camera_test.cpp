@@ -1,0 +1,88 @@
+#include "platform/render/camera.h"
+#include "sea/map/battle_map_camera_drag.h"
+#include "tests/support/player_input.h"
+#include "tests/support/sea_fixture.h"
+#include "platform/physics/collider_3d.h"
+
+namespace velkor {
+namespace {
+
+constexpr Vector2 kOnWater{300, 300};
+
+class SeaCameraTest : public SeaTest {
+ protected:
+  SeaCameraTest() {
+    map->sea->Owner().AddComponent<BoxCollider>();
+    drag.minzDepth = -8;
+    drag.maxzDepth = -4;
+    drag.minFieldView = -30;
+    drag.smoothDragStart = false;
+    drag.SetCamreaPos({});
+    camera.SetPosition({0, 0, -8});
+  }
+
+  BattleMapCameraDrag& drag = *map->cameraDrag;
+  Transform& camera = drag.GetTransform();
+};
+
+TEST_F(SeaCameraTest, ADragOverstepsByAUnitAndSpringsBackEvenWhenFrozen) {
+  player::Press(kOnWater);
+  player::Move(kOnWater + Vector2{900, 0});
+  EXPECT_FLOAT_EQ(camera.Position().x, drag.minPox.x - 1);
+
+  drag.SetDragEnable(true, 7);
+  player::Release(kOnWater + Vector2{900, 0});
+  drag.SetDragEnable(false, 7);
+  StepSeconds(0.6);
+  EXPECT_FLOAT_EQ(camera.Position().x, drag.minPox.x);
+
+  // Were the drag still begun, this one on nothing would move the camera.
+  map->sea->Owner().SetActive(false);
+  player::Drag(kOnWater, kOnWater - Vector2{100, 0});
+  EXPECT_FLOAT_EQ(camera.Position().x, drag.minPox.x);
+}
+
+TEST_F(SeaCameraTest, AChainedFlightKeepsItsOwnCallback) {
+  bool hasArrived = false;
+  drag.MoveToPos({1, 0, 0}, 0.1f, [&] { drag.MoveToPos({99, 1, 0}, 0.1f, [&] { hasArrived = true; }); });
+  StepSeconds(0.3);
+  EXPECT_TRUE(hasArrived);
+  EXPECT_EQ(camera.Position(), Vector3(drag.maxPox.x, 1, -8));
+}
+
+TEST_F(SeaCameraTest, AFreeFlightReplacesAnotherAndHoldsOffAPlainOne) {
+  drag.MoveToPosFree({1, 0, -8}, 1);
+  drag.MoveToPosFree({2, 0, -5}, 0.1f);
+  drag.MoveToPos({3, 0, 0}, 0.1f);
+  EXPECT_EQ(log.Take(LogLevel::Warning, "前一个镜头动作还没完成"), 1);
+  StepSeconds(1.1);
+  EXPECT_EQ(camera.Position(), Vector3(2, 0, -5));
+}
+
+TEST_F(SeaCameraTest, FollowingSettlesAUnitShort) {
+  drag.CameraFollow(Spawn(R"({"Transform": {"localPosition": [4, 0, 0]}})"), 0.5f);
+  StepSeconds(4);
+  EXPECT_NEAR(camera.Position().x, 3, 0.2f);
+}
+
+TEST_F(SeaCameraTest, AZoomKeepsItsFocusAndOutlastsAHiddenView) {
+  drag.Recover();
+  EXPECT_EQ(camera.Position(), Vector3(0, 0, -8));
+
+  drag.CameraZoomIn(2);
+  Step(5);
+  map->SetCameraVisible(false);
+  Step();
+  map->SetCameraVisible(true);
+  StepSeconds(0.5);
+  EXPECT_FALSE(drag.isMoveing);
+  EXPECT_LT(Distance(camera.Position() + camera.Forward() * 4, Vector3()), 0.001f);
+
+  drag.CameraZoomOut(2);
+  StepSeconds(0.6);
+  EXPECT_LT(Distance(camera.Position(), Vector3(0, 0, -8)), 0.001f);
+}
+
+}  // namespace
+
+}  // namespace velkor

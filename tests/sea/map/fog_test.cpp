@@ -1,0 +1,87 @@
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
+#include "sea/map/fog/battle_map_fog.h"
+#include "sea/map/fog/fow_revealers.h"
+#include "sea/map/fog/fow_system.h"
+#include "tests/support/picture_fixture.h"
+
+namespace velkor {
+namespace {
+
+class FogTest : public WorldTest {
+ protected:
+  FogTest() { fog.SetSize(20); }
+
+  std::shared_ptr<FOWTempRevealer> Reveal(Vector3 place, float radius) {
+    const auto revealer = ClassObjPool<FOWTempRevealer>::Get();
+    revealer->InitInfo(place, radius, 1000);
+    FOWSystem::AddRevealer(revealer.get());
+    return revealer;
+  }
+
+  FOWSystem& fog = FOWSystem::instance();
+};
+
+TEST(FogGridTest, OneTexelBlursIntoItsNeighbours) {
+  FogGrid grid(5);
+  grid.Reveal({2, 2}, 1);
+  grid.Blur();
+  grid.EndPass();
+  EXPECT_EQ(grid.Display()[1 + 1 * 5].b, 28);
+  EXPECT_EQ(grid.Display()[0 + 2 * 5].b, 0);
+}
+
+TEST_F(FogTest, WhatWasSeenStaysExploredWhateverTheBlur) {
+  fog.blurIterations = 1;
+  const auto revealer = Reveal({5, 0, -5}, 2);
+  fog.RenderImmediately();
+  EXPECT_TRUE(fog.IsVisible({5, 0, -5}));
+  EXPECT_FALSE(fog.IsVisible({5, 0, 5}));
+
+  revealer->Update(1000);
+  fog.RenderImmediately();
+  for (int pass = 0; pass < 2; ++pass) {
+    fog.RenderImmediately();
+    EXPECT_FALSE(fog.IsVisible({5, 0, -5}));
+    EXPECT_TRUE(fog.IsExplored({5, 0, -5}));
+  }
+}
+
+TEST_F(FogTest, ARemovedOrDestroyedRevealerTakesNoPart) {
+  const auto removed = Reveal({}, 3);
+  FOWSystem::RemoveRevealer(removed.get());
+  Reveal({}, 3);
+  StepSeconds(1);
+  ASSERT_TRUE(fog.texture());
+  EXPECT_FALSE(fog.IsVisible({}));
+}
+
+TEST_F(FogTest, ANewSizeStartsAfresh) {
+  const auto revealer = Reveal({}, 3);
+  StepSeconds(1);
+  fog.SetSize(40);
+  EXPECT_FALSE(fog.IsExplored({}));
+  StepSeconds(1);
+  EXPECT_EQ(fog.texture()->GetPixel(20, 20).b, 1);
+}
+
+using ProjectorFogTest = PictureTest;
+
+TEST_F(ProjectorFogTest, DarkensAllButWhatAViewerHasSeen) {
+  Spawn(R"({"Transform": {"localScale": [10, 10, 1]},
+            "MeshRenderer": {"mesh": "standard:Quad", "materials": ["standard:Unlit"]}})");
+  BattleMapFog& fog = *camera->Owner().AddComponent<BattleMapFog>();
+  fog.topLeft = {-5, 5, 0};
+  fog.bottomRight = {5, -5, 0};
+  fog.m_fogOfWarTexSize = 32;
+  fog.CreatFog(4);
+  fog.AddViewTarget(Spawn(R"({"Transform": {"localPosition": [2, 3, 0]}})")->GetTransform());
+  Step();
+
+  EXPECT_THAT(ColorAt(2, 3), Looks("#ffffff"));
+  EXPECT_THAT(ColorAt(2, -3), Looks("#000000"));
+}
+
+}  // namespace
+
+}  // namespace velkor

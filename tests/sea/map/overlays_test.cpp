@@ -1,0 +1,57 @@
+#include "platform/canvas/image.h"
+#include "platform/core/file.h"
+#include "platform/scene/rect_transform.h"
+#include "sea/map/overlays/dialog_box.h"
+#include "sea/map/overlays/sea_tri_info.h"
+#include "sea/map/overlays/view_decoration.h"
+#include "sea/map/battle_map_camera_drag.h"
+#include "tests/support/sea_fixture.h"
+#include "platform/render/camera.h"
+
+namespace velkor {
+namespace {
+
+using SeaOverlayTest = SeaTest;
+
+TEST_F(SeaOverlayTest, ABubbleFitsItsTextFollowsItsShipAndEnds) {
+  const Ref<DialogBox> box = Spawn(R"({
+    "DialogBox": {"bg": "Bubble", "texContent": "Bubble/Text", "height": 0},
+    "children": [{"name": "Bubble", "RectTransform": {}, "Image": {}, "children": [
+      {"name": "Text", "Text": {},
+       "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-30, -20]}}]}]
+  })")->GetComponent<DialogBox>();
+  const RectTransform& bubble = box->bg->Owner().GetRectTransform();
+  box->target = player->GetTransform();
+
+  box->SetData("", 1, 1, {});
+  EXPECT_EQ(bubble.Size(), (Vector2{30, 20}));
+  box->SetData(std::string(200, 'a'), 1, 2, {});
+  EXPECT_EQ(bubble.Size().x, 630);
+  EXPECT_GT(bubble.Size().y, 45);
+
+  JumpTo({2, 1, 0});
+  EXPECT_EQ(box->GetTransform().Position(), Vector3(2, 1, 0));
+  StepSeconds(1.1);
+  EXPECT_FALSE(box);
+}
+
+TEST_F(SeaOverlayTest, AWaveThatIsLeftBehindComesBackIntoView) {
+  Wave& wave = *Spawn(R"({"Wave": {}})")->GetComponent<Wave>();
+  wave.Init(*map->cameraSea);
+  map->cameraDrag->SetCamreaPos({100, 0});
+  Step();
+  EXPECT_NEAR(wave.GetTransform().Position().x, 100, wave.camWidth / 2);
+}
+
+TEST_F(SeaOverlayTest, TheGridFileListsRowsFromTheTop) {
+  AddLand({-9, 5, 0}, {1, 1});
+  SeaTriInfo& tool = *Spawn(R"({"SeaTriInfo": {"width": 6, "height": 6}})")->GetComponent<SeaTriInfo>();
+  AddLand({6, -3, 0}, {1, 1});
+  tool.path = folder.Path();
+  tool.WriteGrid();
+  EXPECT_EQ(ReadFile(folder.Path() + "/Sea_7001grid.txt"), R"({"w":3,"h":2,"size":6,"ways":[1,0,0,0,0,1]})");
+}
+
+}  // namespace
+
+}  // namespace velkor
