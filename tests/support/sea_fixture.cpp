@@ -28,7 +28,7 @@ constexpr char kScene[] = R"({
     {"name": "Water", "MeshRenderer": {}},
     {"name": "Route", "MeshRenderer": {}, "BattleMapShipDragLine": {}},
     {"name": "Camera", "Transform": {"localPosition": [0, 0, -8]},
-     "Camera": {}, "BattleMapCameraDrag": {"zDepth": -8, "viewTarget": "/Water"}},
+     "Camera": {}, "BattleMapCameraDrag": {"zDepth": -8, "minzDepth": -8, "viewTarget": "/Water"}},
     {"name": "Bounds", "children": [
       {"name": "RightBox", "RectCollider": {}}, {"name": "TopBox", "RectCollider": {}},
       {"name": "LeftBox", "RectCollider": {}}, {"name": "ButtomBox", "RectCollider": {}}]},

@@ -13,12 +13,9 @@ class SeaCameraTest : public SeaTest {
  protected:
   SeaCameraTest() {
     map->sea->Owner().AddComponent<BoxCollider>();
-    drag.minzDepth = -8;
     drag.maxzDepth = -4;
     drag.minFieldView = -30;
     drag.smoothDragStart = false;
-    drag.SetCamreaPos({});
-    camera.SetPosition({0, 0, -8});
   }
 
   BattleMapCameraDrag& drag = *map->cameraDrag;
