@@ -9,7 +9,7 @@ return {
   { icon = "icon_cannon", text = "ship_fight.title", screen = "ship_fight" },
   { icon = "icon_play", text = "replay.title", screen = "replay" },
   { icon = "icon_wheel", text = "title.sail", screen = "sea", featured = true },
-  { icon = "icon_flag", text = "room.title", screen = "room" },
+  { icon = "icon_flag", text = "regatta.title", screen = "room" },
   { icon = "icon_map", text = "sea_choice.title", screen = "sea_choice" },
   { icon = "icon_wrench", text = "settings.title", screen = "settings" },
 }

@@ -1,8 +1,8 @@
 #include "sea/map/battle_map_trigger_circle.h"
 
-#include "sea/entities/sea_content.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider_2d.h"
+#include "sea/entities/sea_content.h"
 #include "sea/entities/ships/monster.h"
 #include "sea/entities/ships/off_line_player.h"
 #include "sea/entities/ships/player_ship.h"

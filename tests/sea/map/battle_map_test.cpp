@@ -68,13 +68,17 @@ TEST_F(BattleMapTest, SizesTheSeaInWholeUnitsAndRefusesNonsense) {
 
 TEST_F(BattleMapTest, AnEdgeTellsCrossingFromTurningBack) {
   Spawn(R"({"Transform": {"localPosition": [0, 3, 0]}, "RectCollider": {"size": [9, 0.5]},
-            "Edge": {"type": 1}})")->GetComponent<Edge>()->soleID = "e";
-  for (const float y : {3, 0, 3, 4}) JumpTo({0, y, 0});
+            "Edge": {"type": 1}})")
+      ->GetComponent<Edge>()
+      ->soleID = "e";
+  for (const float y : {3, 0, 3, 4})
+    JumpTo({0, y, 0});
   EXPECT_THAT(TakeReports(), ElementsAre("15  e 1", "15  e 5", "15  e 1", "15  e -1"));
 }
 
 TEST_F(BattleMapTest, KillsEachShipOnceWhateverTheScriptAnswers) {
-  for (const char* soleID : {"a", "b", "c"}) AddMonster("7", soleID, {5, 3, 0});
+  for (const char* soleID : {"a", "b", "c"})
+    AddMonster("7", soleID, {5, 3, 0});
   Step();
   TakeReports();
   answer = [this](SeaTriggerCode) { map->KillDesigneeMonster("a", true); };
@@ -112,7 +116,8 @@ TEST_F(BattleMapTest, RandomPathsGoLeastUsedFirstAndRunOut) {
   paths.GetPath("used");
   EXPECT_EQ(paths.GetRandomPath(SeaPathType::monster)->id, "fresh");
   int uses = 2;
-  while (paths.GetRandomPath(SeaPathType::monster)) ++uses;
+  while (paths.GetRandomPath(SeaPathType::monster))
+    ++uses;
   EXPECT_EQ(uses, 20);
 }
 

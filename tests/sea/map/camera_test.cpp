@@ -1,8 +1,8 @@
 #include "platform/render/camera.h"
+#include "platform/physics/collider_3d.h"
 #include "sea/map/battle_map_camera_drag.h"
 #include "tests/support/player_input.h"
 #include "tests/support/sea_fixture.h"
-#include "platform/physics/collider_3d.h"
 
 namespace velkor {
 namespace {
@@ -41,7 +41,9 @@ TEST_F(SeaCameraTest, ADragOverstepsByAUnitAndSpringsBackEvenWhenFrozen) {
 
 TEST_F(SeaCameraTest, AChainedFlightKeepsItsOwnCallback) {
   bool hasArrived = false;
-  drag.MoveToPos({1, 0, 0}, 0.1f, [&] { drag.MoveToPos({99, 1, 0}, 0.1f, [&] { hasArrived = true; }); });
+  drag.MoveToPos({1, 0, 0}, 0.1f, [&] {
+    drag.MoveToPos({99, 1, 0}, 0.1f, [&] { hasArrived = true; });
+  });
   StepSeconds(0.3);
   EXPECT_TRUE(hasArrived);
   EXPECT_EQ(camera.Position(), Vector3(drag.maxPox.x, 1, -8));

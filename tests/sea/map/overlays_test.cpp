@@ -1,12 +1,12 @@
 #include "platform/canvas/image.h"
 #include "platform/core/file.h"
+#include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
+#include "sea/map/battle_map_camera_drag.h"
 #include "sea/map/overlays/dialog_box.h"
 #include "sea/map/overlays/sea_tri_info.h"
 #include "sea/map/overlays/view_decoration.h"
-#include "sea/map/battle_map_camera_drag.h"
 #include "tests/support/sea_fixture.h"
-#include "platform/render/camera.h"
 
 namespace velkor {
 namespace {
@@ -19,7 +19,8 @@ TEST_F(SeaOverlayTest, ABubbleFitsItsTextFollowsItsShipAndEnds) {
     "children": [{"name": "Bubble", "RectTransform": {}, "Image": {}, "children": [
       {"name": "Text", "Text": {},
        "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-30, -20]}}]}]
-  })")->GetComponent<DialogBox>();
+  })")
+                                 ->GetComponent<DialogBox>();
   const RectTransform& bubble = box->bg->Owner().GetRectTransform();
   box->target = player->GetTransform();
 
@@ -45,11 +46,13 @@ TEST_F(SeaOverlayTest, AWaveThatIsLeftBehindComesBackIntoView) {
 
 TEST_F(SeaOverlayTest, TheGridFileListsRowsFromTheTop) {
   AddLand({-9, 5, 0}, {1, 1});
-  SeaTriInfo& tool = *Spawn(R"({"SeaTriInfo": {"width": 6, "height": 6}})")->GetComponent<SeaTriInfo>();
+  SeaTriInfo& tool =
+      *Spawn(R"({"SeaTriInfo": {"width": 6, "height": 6}})")->GetComponent<SeaTriInfo>();
   AddLand({6, -3, 0}, {1, 1});
   tool.path = folder.Path();
   tool.WriteGrid();
-  EXPECT_EQ(ReadFile(folder.Path() + "/Sea_7001grid.txt"), R"({"w":3,"h":2,"size":6,"ways":[1,0,0,0,0,1]})");
+  EXPECT_EQ(ReadFile(folder.Path() + "/Sea_7001grid.txt"),
+            R"({"w":3,"h":2,"size":6,"ways":[1,0,0,0,0,1]})");
 }
 
 }  // namespace

@@ -23,13 +23,16 @@ class RoomTest : public SeaTest {
       "PlayerPvpShip": {"rootShip": ".", "shipMove": ".", "objDrag": "Part", "objTip": "Part",
                         "objCompass": "Part"},
       "children": [{"name": "Part"}]
-    })")->GetComponent<PlayerPvpShip>();
+    })")
+                          ->GetComponent<PlayerPvpShip>();
     ship->isPlayer = id == "me";
     ship->InitShip(id, camp, kModel, 1);
     return ship;
   }
 
-  static void Receive(const std::string& message) { SocketHelper::instance->reciveEvent(Split(message, '|')); }
+  static void Receive(const std::string& message) {
+    SocketHelper::instance->reciveEvent(Split(message, '|'));
+  }
 
   Ref<PlayerPvpShip> own;
   Ref<PlayerPvpShip> foe;
@@ -48,8 +51,9 @@ TEST_F(RoomTest, OnlyTheAddressedShipMovesAndNoLegTakesTooLong) {
 }
 
 TEST_F(RoomTest, MalformedMessagesChangeNothing) {
-  for (const char* message : {"", "32", "32|foe", "32|foe|1", "32|foe|1|y", "32|foe|NaN|0", "25|foe|3e38|0",
-                              "26|foe|three", "37|foe|Infinity", "33|foe", "38|foe"}) {
+  for (const char* message :
+       {"", "32", "32|foe", "32|foe|1", "32|foe|1|y", "32|foe|NaN|0", "25|foe|3e38|0",
+        "26|foe|three", "37|foe|Infinity", "33|foe", "38|foe"}) {
     Receive(message);
   }
   Step(2);
@@ -59,7 +63,8 @@ TEST_F(RoomTest, MalformedMessagesChangeNothing) {
 }
 
 TEST_F(RoomTest, AFoeHidesSinksAndComesBack) {
-  for (const char* message : {"33|me|1", "33|foe|1", "37|foe|70", "32|foe|5|5", "26|foe|3"}) Receive(message);
+  for (const char* message : {"33|me|1", "33|foe|1", "37|foe|70", "32|foe|5|5", "26|foe|3"})
+    Receive(message);
   Step();
   EXPECT_EQ(own->Owner().Layer(), 0);
   EXPECT_EQ(foe->Owner().Layer(), PlayerPvpShip::kHiddenLayer);

@@ -16,7 +16,9 @@ class RouteTest : public SeaTest {
  protected:
   RouteTest() { ship.Owner().AddComponent<BoxCollider>(); }
 
-  Vector2 OnScreen(float x, float y) const { return map->cameraSea->WorldToScreenPoint({x, y, 0}).XY(); }
+  Vector2 OnScreen(float x, float y) const {
+    return map->cameraSea->WorldToScreenPoint({x, y, 0}).XY();
+  }
   Mesh& Ribbon() const { return *line.GetComponent<MeshRenderer>()->mesh; }
 
   Transform& ship = player->GetTransform();

@@ -5,8 +5,8 @@ local SeaStage = require "sea/sea_stage"
 local View = require "shell/view"
 
 local Room = {
-  title = "room.title",
-  hint = "room.connecting",
+  title = "regatta.title",
+  hint = "regatta.connecting",
   bundle = "Sea",
   scene = "OpenSea",
   panel = "SeaHud",
@@ -59,9 +59,9 @@ local function addPlayer(id, camp, x, y)
 end
 
 local function addSmoke(screen)
-  SeaStage.AddTool(screen, "Smoke", "icon_flame", "room.smoke", function()
+  SeaStage.AddTool(screen, "Smoke", "icon_flame", "regatta.smoke", function()
     send(HIDE, room.id, 1)
-    screen:Toast("room.hidden", SMOKE_SECONDS)
+    screen:Toast("regatta.hidden", SMOKE_SECONDS)
     screen:After(SMOKE_SECONDS, function() send(HIDE, room.id, 0) end)
   end)
 end
@@ -70,7 +70,7 @@ local handlers = {} -- By message code; the ships read the other messages themse
 
 function handlers.socket_state(screen, state)
   if state == CONNECTED then send(SEAT, "") end
-  if state == DISCONNECTED then screen:SetHint("room.no_server") end
+  if state == DISCONNECTED then screen:SetHint("regatta.no_server") end
 end
 
 handlers[SEAT] = function(screen, id, camp, x, y)
@@ -80,7 +80,7 @@ handlers[SEAT] = function(screen, id, camp, x, y)
   for number, place in ipairs(CAMPS) do
     map:AddPvpCamp(number, "BattleMap", "PvpCamp", place, 0)
     local label = View.Of(map:AddNameInfo(place + Vector3(0, -0.95, 0)))
-    label:SetText("Plate/Name", number == room.camp and "room.home" or "room.rival")
+    label:SetText("Plate/Name", number == room.camp and "regatta.home" or "regatta.rival")
   end
   addPlayer(id, room.camp, tonumber(x), tonumber(y))
   dropSupplies()
@@ -89,22 +89,22 @@ handlers[SEAT] = function(screen, id, camp, x, y)
 
   patrol(screen, 1)
   addSmoke(screen)
-  screen:SetHint("room.alone")
+  screen:SetHint("regatta.alone")
 end
 
 handlers[PLAYER_INFO] = function(screen, id, camp, x, y)
   if room.ships[id] then return end
   local ship = addPlayer(id, tonumber(camp), tonumber(x), tonumber(y))
   ship:GetComponent(PlayerPvpShip):SetFriendShip(tonumber(camp) == room.camp)
-  screen:Toast("room.joined", id)
-  screen:SetHint("room.hint")
+  screen:Toast("regatta.joined", id)
+  screen:SetHint("regatta.hint")
 end
 
 handlers[PLAYER_STATE] = function(screen, id, state)
   if state ~= OFF_THE_BOARD then return end
   room.map:RemovePvpNcp("guard_" .. id)
   dropSupplies()
-  screen:Toast("room.left", id)
+  screen:Toast("regatta.left", id)
 end
 
 handlers[REMOVE_BOX] = function(_, id)
@@ -115,7 +115,7 @@ end
 handlers[DELIVERED] = function(screen, camp)
   local side = tonumber(camp) == room.camp and "ours" or "theirs"
   room.score[side] = room.score[side] + 1
-  screen:Toast("room.score", room.score.ours, room.score.theirs)
+  screen:Toast("regatta.score", room.score.ours, room.score.theirs)
   LuaTools.PlaySound("win")
   dropSupplies()
 end
@@ -139,7 +139,7 @@ function Room.Open(screen)
   View.Of(room.map.cameraSea.sceneObject):Show("Pointer", false)
 
   screen:On("ReceivePvpSocket", function(message) receive(screen, message) end)
-  screen:On("NetError", function() screen:SetHint("room.no_server") end)
+  screen:On("NetError", function() screen:SetHint("regatta.no_server") end)
   screen:OnClose(LuaTools.PvpCloseSocket)
   LuaTools.HttpServer("servers", "", TIMEOUT_MS, screen:WhileOpen(function(answer)
     local host, port = answer:match("^(.*)|.*|(%d+)$")

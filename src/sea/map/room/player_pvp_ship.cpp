@@ -47,7 +47,8 @@ void PlayerPvpShip::InitShip(const std::string& pid, int c, const std::string& s
 }
 
 void PlayerPvpShip::InitDrag(Ref<SceneObject> objDragBeacon) {
-  SceneObject& ribbon = LoadRequired(SeaBundles::kMap, "customLine", BattleMap::instance->rootMonster);
+  SceneObject& ribbon =
+      LoadRequired(SeaBundles::kMap, "customLine", BattleMap::instance->rootMonster);
   ribbon.name = shipId + "_customLine";
 
   pvpDrag = objDrag->AddComponent<BattleMapShipPvpDrag>();

@@ -1,9 +1,9 @@
 #include "sea/map/room/pvp_flotage.h"
 
-#include "sea/entities/sea_content.h"
 #include "platform/assets/scenes.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider_2d.h"
+#include "sea/entities/sea_content.h"
 #include "sea/map/room/player_pvp_ship.h"
 
 namespace velkor {

@@ -62,7 +62,8 @@ void BattleMapShipDragLine::LinkPoint() {
   const int quadsPerRepeat = std::max(uvScale, 1);
   const int phase = faceNum % quadsPerRepeat;
   const float uStep = 1.0f / quadsPerRepeat;
-  fd.Join(BattleMapFaceData::ToFace({from - left, from + left, to + left, to - left}, phase * uStep, (phase + 1) * uStep));
+  fd.Join(BattleMapFaceData::ToFace({from - left, from + left, to + left, to - left}, phase * uStep,
+                                    (phase + 1) * uStep));
 }
 
 void BattleMapShipDragLine::DelStart() {
