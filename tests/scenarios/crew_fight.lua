@@ -64,6 +64,13 @@ local before = fight:GetTime()
 Scenario.WaitSeconds(1)
 Scenario.ExpectNear(fight:GetTime() - before, 2, 0.1, "fight time in a second at double speed")
 Scenario.Screenshot("crew_fight_auto")
+Scenario.WaitUntil("a critical hit", function()
+  for _, label in ipairs(SceneObject.Find("Overlays"):GetComponentsInChildren(Text)) do
+    if label.text:find("#") then return true end
+  end
+end)
+Scenario.WaitSeconds(0.3)
+Scenario.Screenshot("crew_fight_critical")
 
 Scenario.WaitUntil("the game over", function() return screen.result end, 60)
 Scenario.WaitForObject("Again")

@@ -28,6 +28,7 @@ local function add(self, report, hpMax, uid)
   }
   table.insert(self.roles, role)
   self.byId[role.id] = role
+  return role
 end
 
 local function readMp(self, report)
@@ -44,7 +45,7 @@ local arrivals = {
     if report.roleType == self.roleType then add(self, report, report.hp, report.crewUID) end
   end,
   CannonOnBattlefield = function(self, report) add(self, report, 0, report.roleUid) end,
-  Summon = function(self, report) add(self, report, report.hp, "") end,
+  Summon = function(self, report) add(self, report, report.hp, "").isSummon = true end,
 }
 
 local changes = {
@@ -62,11 +63,11 @@ function FightRoster:Read(report)
   if change and self.byId[report.roleId] then change(self, report) end
 end
 
---- The share of its hp that one side has left. Cannons report hp too, which does not count.
+--- The share of its hp that one side has left. Summons do not decide a fight, so they do not count. Cannons report hp too, which does not count.
 function FightRoster:Health(isOwn)
   local left, whole = 0, 0
   for _, role in ipairs(self.roles) do
-    if role.isOwn == isOwn then
+    if role.isOwn == isOwn and not role.isSummon then
       left = left + (role.isDead and 0 or math.min(math.max(role.hp, 0), role.hpMax))
       whole = whole + role.hpMax
     end
