@@ -1,6 +1,7 @@
 #include "fight/scene/crew/fight_sc_role_fighter.h"
 
 #include "fight/scene/crew/fighter_labels.h"
+#include "fight/scene/crew_model.h"
 #include "fight/scene/fight_3d.h"
 #include "fight/scene/fight_bundles.h"
 #include "fight/scene/overlays/fight_sc_role_ui_info.h"
@@ -46,12 +47,9 @@ void FightSCRoleFighter::LoadNpc(Ref<SceneObject> model) {
   loadNpcCompleted = true;
   SetUpBar();
 
-  const Ref<SkeletonAnimation> look = model ? model->GetComponent<SkeletonAnimation>() : nullptr;
-  if (!look) return Log::Error("the fighter {} has no model \"{}\"", roleId, roleResource);
-  animator->SetController(LoadTools::LoadRoleAnimator(FightBundle::kCrew, roleResource));
-  skeletonAnimator->skeletonData = look->skeletonData;
-  skeletonAnimator->SetMaterial(look->SharedMaterial());
-  skeletonAnimator->Initialize();
+  if (!WearCrewModel(*skeletonAnimator, *animator, model, roleResource)) {
+    return Log::Error("the fighter {} has no model \"{}\"", roleId, roleResource);
+  }
   // A new controller starts afresh, which would raise the dead.
   if (isDie) animator->Play("die");
 }

@@ -1,5 +1,6 @@
 #include "fight/scene/ship/fight_sc_cannon_role.h"
 
+#include "fight/scene/crew_model.h"
 #include "fight/scene/fight_3d.h"
 #include "fight/scene/fight_bundles.h"
 #include "fight/scene/ship/alerts/ui_fight_danger.h"
@@ -41,13 +42,9 @@ void FightSCCannonRole::LoadNpc(const std::string& npcAsset) {
   const bool exists = static_cast<bool>(LoadTools::LoadPrefab(FightBundle::kCrew, npcAsset));
   const std::string name = exists ? npcAsset : FightBundle::kStandInModel;
   const Ref<SceneObject> model = LoadTools::LoadPrefab(FightBundle::kCrew, name);
-  const Ref<SkeletonAnimation> look = model ? model->GetComponent<SkeletonAnimation>() : nullptr;
-  if (!look) return Log::Error("the cannon {} has no gunner \"{}\"", roleId, npcAsset);
-
-  roleAnimator->SetController(LoadTools::LoadRoleAnimator(FightBundle::kCrew, name));
-  skeletonAnimator->skeletonData = look->skeletonData;
-  skeletonAnimator->SetMaterial(look->SharedMaterial());
-  skeletonAnimator->Initialize();
+  if (!WearCrewModel(*skeletonAnimator, *roleAnimator, model, name)) {
+    return Log::Error("the cannon {} has no gunner \"{}\"", roleId, npcAsset);
+  }
   roleAnimator->Play("fire1");
 }
 
