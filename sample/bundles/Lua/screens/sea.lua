@@ -1,6 +1,7 @@
 -- The open sea: draw a route from the ship and it sails it, uncovering the fog.
 
 local Events = require "shell/events"
+local SeaLife = require "sea/life/sea_life"
 local SeaStage = require "sea/sea_stage"
 local SeaView = require "sea/sea_view"
 local chart = require "sea/sea_chart"
@@ -52,8 +53,10 @@ local function addLookout(map, onReport)
 end
 
 function Sea.Open(screen)
+  SeaLife.AddLand(BattleMap.instance)
   local map = SeaStage.Build(chart)
-  map:CreatPlayerShip("ShipModel", "sloop", SeaStage.Point(chart.start), SHIP_SPEED, false)
+  local start = SeaLife.Start() or SeaStage.Point(chart.start)
+  map:CreatPlayerShip("ShipModel", "sloop", start, SHIP_SPEED, false)
   map:CreatWarFog(SIGHT)
   SeaView.AddTools(screen, map)
 
@@ -67,6 +70,7 @@ function Sea.Open(screen)
 
   guardEdges(screen, map, onReport)
   addLookout(map, onReport)
+  SeaLife.Populate(screen, map, onReport)
 end
 
 return Sea

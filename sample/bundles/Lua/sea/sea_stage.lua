@@ -14,6 +14,12 @@ function SeaStage.Point(pair)
   return Vector3(pair[1], pair[2], 0)
 end
 
+function SeaStage.Points(list)
+  local points = {}
+  for index, pair in ipairs(list) do points[index] = SeaStage.Point(pair) end
+  return points
+end
+
 local function addIsland(map, id, island)
   local place, scale = SeaStage.Point(island.at), island.scale or 1
   map:AddIsland("Sea", island.shape, id, "", place, Vector3(), scale, scale, island.angle or 0, false)
@@ -24,9 +30,7 @@ local function addIsland(map, id, island)
 end
 
 local function addCurrent(map, id, waypoints)
-  local points = {}
-  for index, waypoint in ipairs(waypoints) do points[index] = SeaStage.Point(waypoint) end
-  map:AddPath(id, CURRENT_PATH, points)
+  map:AddPath(id, CURRENT_PATH, SeaStage.Points(waypoints))
   map:AddOceanCurrent("Sea", "current", id, false)
 end
 
