@@ -118,10 +118,10 @@ ExpectSwitch(friend.sceneObject, function(on) map:SwSeaNpc(on, "friend", Ship.OF
 
 map:SetMonsterPath("hunter", "lane", false, Loop.ROUND, 2)
 Near(hunter.transform.position, At(3, 4), 1e-4, "the monster on its third point")
+map:SetAttitudeForNpcToPlayer("hunter", FRIENDLY)
 map:SetNpcSpeed("hunter", 6)
 map:SetNpcPursuTarget("hunter", Ship.MONSTER, true, "guard", Ship.MONSTER)
 ExpectReport("16 hunter guard -1")
-map:SetAttitudeForNpcToPlayer("hunter", FRIENDLY)
 map:SetAttitudeForNpcToNpc("hunter", "guard", 2)
 assert(hunter.attitude == FRIENDLY and hunter:JudgeEnemyRelation("guard") == 2)
 map:SetShipAlertValue("hunter", "far", 50)

@@ -69,7 +69,7 @@ Scenario.ExpectNear(Vector3.Distance(fleetShip.transform.position, ship.position
 map.sceneObject:GetComponent(FleetController):RemoveFollowShip()
 
 -- A message in a bottle leads to a hoard.
-PutShipAt(At(-0.6, 2.3))
+PutShipAt(At(-1.5, 1.8))
 assert(player.objIndicate[2].active, "no arrow leads to the hoard")
 SailTo(At(-4.5, 5), 80, "the hoard")
 

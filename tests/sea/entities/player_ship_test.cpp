@@ -41,6 +41,13 @@ TEST_F(PlayerShipTest, AnIslandEndsARideButNotItsSpeed) {
   EXPECT_EQ(player->shipMove->speed, 2);
 }
 
+TEST_F(PlayerShipTest, BeingPutElsewhereEndsARideButNoLock) {
+  player->MoveOnOceanCurrent();
+  player->Freeze(true, 5);
+  player->SetShipPosition({3, 3, 0});
+  EXPECT_FALSE(player->actoMove || player->shipDrag->IsEnabled());
+}
+
 TEST_F(PlayerShipTest, ATaskArrowMovesOnToTheNextMatch) {
   const SceneObject& arrow = *player->objIndicate[0];
   AddFloating("near", {0, 2, 0}, R"({"Flotage": {}})");

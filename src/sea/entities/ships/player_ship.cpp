@@ -107,6 +107,8 @@ void PlayerShip::SetShipPosition(Vector3 newPosition) {
   position = newPosition;
   MoveToPosition();
   shipDrag->Stop();
+  // The end of the current's path, which would give the steering back, is never reached now.
+  if (actoMove) StopMoveOnOceanCurrent();
 }
 
 void PlayerShip::SetSpeed(float newSpeed) {
@@ -166,7 +168,7 @@ void PlayerShip::StopActoMove() {
 
 void PlayerShip::SetSteerable(bool isSteerable) {
   actoMove = !isSteerable;
-  shipDrag->SetEnabled(isSteerable);
+  shipDrag->SetEnabled(isSteerable && !allFreezeStage.IsFrozen());
   dragCircle->SetActive(isSteerable);
 }
 

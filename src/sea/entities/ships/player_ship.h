@@ -40,7 +40,7 @@ class PlayerShip : public CollisionModel, public IFOWRevealer, public ContactLis
 
   // Sailing
 
-  /// Cancels the route too. Throws for a position that is not finite.
+  /// Cancels the route, or the ride. Throws for a position that is not finite.
   void SetShipPosition(Vector3 newPosition);
   void SetSpeed(float newSpeed);
   void SetPlayerShipSpeedBouns(float acc);

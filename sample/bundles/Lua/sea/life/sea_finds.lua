@@ -19,7 +19,7 @@ local SPAT_OUT = Vector3(0, -1.3, 0)
 --- Template, x, y.
 local AFLOAT = {
   { "chest", -2.7, 0.7 }, { "chest", 12.5, -8 }, { "chest", -13, 8.5 }, { "false_chest", 7.5, 8.5 },
-  { "bottle", -0.6, 2.3 }, { "castaway", -3.3, -1.5 }, { "lantern", 4.5, -8.6 },
+  { "bottle", -1.5, 1.8 }, { "castaway", -3.3, -1.5 }, { "lantern", 4.5, -8.6 },
   { "wreck", 2.5, -6.6 }, { "shoal", -8, 0.8 }, { "fruit", 5.8, 4.4 }, { "seaweed", -8, -2.4 },
   { "shrine", 13.2, -3.6 }, { "whirlpool", -7.6, 4 }, { "waterspout", 5.6, -7 },
   { "mine", -12.8, -1.6 }, { "mine", -11.4, -1.2 }, { "keg", 7.4, 6.6 },
