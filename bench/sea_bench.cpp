@@ -25,8 +25,8 @@ class OpenSea {
   explicit OpenSea(int side) : side(side) {
     Movie::Stop();
     StepUntil([this] { return client.HasStarted(); });
-    LoadTools::LoadAssetBundleAsync("Sea", [] { LoadTools::LoadScene("OpenSea", 0, nullptr); },
-                                    LoadTools::kAllDependencies);
+    LoadTools::LoadAssetBundleAsync(
+        "Sea", [] { LoadTools::LoadScene("OpenSea", 0, nullptr); }, LoadTools::kAllDependencies);
     StepUntil([] { return bool(BattleMap::instance); });
     Random::Seed(1);
 

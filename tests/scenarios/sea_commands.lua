@@ -45,7 +45,7 @@ local function Float(template, soleID, place)
 end
 
 local function Monster(soleID, place, path)
-  return map:AddMonster("m", soleID, path or "", Loop.TO_AND_FRO, false, 1, place, HOSTILE, "pirate", 0)
+  return map:AddMonster("m", soleID, path or "", Loop.ROUND, false, 1, place, HOSTILE, "pirate", 0)
 end
 
 --- `switch(isOn)` hides `object` and shows it again.
@@ -65,12 +65,12 @@ local labels = Find("Labels").transform
 local labelCount = labels.childCount
 map:AddIsland("Sea", "island_round", "isle", "Isle", At(0, 8), At(0, -1), 0.3, 0.3, 0, false)
 Equal(labels.childCount, labelCount + 1, "the labels")
-local islands = Find("Islands").transform
-ExpectSwitch(islands:GetChild(islands.childCount - 1).sceneObject, function(on) map:SwIsland(on, "isle") end)
+ExpectSwitch(Living("isle").sceneObject, function(on) map:SwIsland(on, "isle") end)
 Scenario.ExpectError("no island", map.SwIsland, map, true, "atlantis")
 
 map:AddOceanCurrent("Sea", "current", "south", false)
-ExpectSwitch(map:GetOceanCurrent("south").sceneObject, function(on) map:SwOceanCurrent(on, "south") end)
+local current = map:GetOceanCurrent("south")
+ExpectSwitch(current.sceneObject, function(on) map:SwOceanCurrent(on, "south") end)
 map:SwOceanCurrent(false, "nowhere")
 
 map:AddTriggerCricle("ring", 0.5, At(0, 0), true)
@@ -113,7 +113,8 @@ assert(map:AddDynamicMonster("d", "guard", "south", Loop.ROUND, 0, FRIENDLY, "se
 local friend = map:AddOffLinePlayer("o", "friend", 0, "navy", FRIENDLY, "south", true)
 local trader = map:AddTradePlayerr("t", "trader", 0, "trader", {})
 Scenario.WaitFrames(2)
-Equal(map:CreatEffectAtUnit(FLOATING, "smoke", "trader", "", Ship.TRADER).transform.parent, trader.transform)
+local smoke = map:CreatEffectAtUnit(FLOATING, "smoke", "trader", "", Ship.TRADER)
+Equal(smoke.transform.parent, trader.transform)
 ExpectSwitch(friend.sceneObject, function(on) map:SwSeaNpc(on, "friend", Ship.OFFLINE_PLAYER) end)
 
 map:SetMonsterPath("hunter", "lane", false, Loop.ROUND, 2)

@@ -64,8 +64,8 @@ Scenario.ExpectEqual(Coins(), coins + 25, "the purse")
 Scenario.WaitSeconds(0.2)
 Scenario.Screenshot("life_treasure")
 Scenario.WaitSeconds(2.5)
-local fleetShip = SceneObject.Find("Travellers/FleetShip")
-Scenario.ExpectNear(Vector3.Distance(fleetShip.transform.position, ship.position), 1.5, 0.2, "the column")
+local behind = SceneObject.Find("Travellers/FleetShip").transform.position - ship.position
+Scenario.ExpectNear(behind.length, 1.5, 0.2, "the column")
 map.sceneObject:GetComponent(FleetController):RemoveFollowShip()
 
 -- A message in a bottle leads to a hoard.
@@ -124,7 +124,9 @@ coins = Coins()
 local foughtAt = ship.position
 
 local fightScreen = Scenario.WaitForScreen("crew_fight")
-Scenario.WaitUntil("the fight", function() return fightScreen.fight and fightScreen.fight.isFight end, 30)
+Scenario.WaitUntil("the fight", function()
+  return fightScreen.fight and fightScreen.fight.isFight
+end, 30)
 Scenario.Tap("Auto")
 Scenario.Tap("Speed")
 Scenario.WaitForObject("Continue", 60)

@@ -125,7 +125,8 @@ local function answerHazards(life, map)
 
   life.On(Report.HIT, function(soleID, _, genre)
     if genre ~= Codes.Ship.PLAYER then return end
-    map:CreatEffectAtPoint(BUNDLE, "Torpedo_bomb", "blast" .. soleID, map.playerShip.transform.position)
+    local ship = map.playerShip.transform.position
+    map:CreatEffectAtPoint(BUNDLE, "Torpedo_bomb", "blast" .. soleID, ship)
     life:ShowOnShip("smoke", SMOKE_SECONDS)
     life:Pay(-15, "sea_life.blast")
     LuaTools.PlaySound("Bgm_Torpedo_bomb")

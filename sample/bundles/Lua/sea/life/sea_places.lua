@@ -96,7 +96,9 @@ function SeaPlaces.AddShores(map)
 end
 
 function SeaPlaces.Add(life)
-  for _, add in ipairs { addPorts, addHarbour, addCamp, addCave, addSquall } do add(life, life.map) end
+  for _, add in ipairs { addPorts, addHarbour, addCamp, addCave, addSquall } do
+    add(life, life.map)
+  end
 end
 
 return SeaPlaces

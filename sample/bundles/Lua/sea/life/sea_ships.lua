@@ -108,7 +108,8 @@ local function answerAlerts(life, map, afloat)
     return isHostile
   end
   life.On(Report.ENTER_ALERT, function(_, soleID)
-    if showGauge(soleID, true) then map:SetNpcPursuTarget(soleID, Ship.MONSTER, true, "", Ship.PLAYER) end
+    if not showGauge(soleID, true) then return end
+    map:SetNpcPursuTarget(soleID, Ship.MONSTER, true, "", Ship.PLAYER)
   end)
   life.On(Report.LEAVE_ALERT, function(_, soleID) showGauge(soleID, false) end)
   life.On(Report.PURSUIT, function() life.screen:Toast("sea_life.pursuit") end)
