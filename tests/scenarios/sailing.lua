@@ -46,7 +46,7 @@ Scenario.WaitSeconds(0.3)
 Scenario.ExpectNear(ship.position, stoppedAt, 0.001, "the stopped ship")
 
 -- The ship sails a route round the island, extended from the beacon, and the fog clears ahead.
-local ahead = At(4.7, 2.9)
+local ahead = At(5.1, 2)
 local inFog = Brightness(ahead)
 Scenario.Drag(ship, At(1, -0.8), At(3, -0.9))
 Scenario.Drag(beacon, At(4.6, -0.2), At(5, 1))
