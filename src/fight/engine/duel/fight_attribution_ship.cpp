@@ -40,18 +40,22 @@ static_assert(sizeof(A) ==
 }  // namespace
 
 FightAttributionShip operator+(FightAttributionShip a, const FightAttributionShip& b) {
-  for (const auto field : kIntFields)
+  for (const auto field : kIntFields) {
     Increase(a.*field, b.*field);
-  for (const auto field : kFloatFields)
+  }
+  for (const auto field : kFloatFields) {
     a.*field += b.*field;
+  }
   return a;
 }
 
 FightAttributionShip operator*(FightAttributionShip a, float factor) {
-  for (const auto field : kIntFields)
+  for (const auto field : kIntFields) {
     a.*field = ToInt(static_cast<float>(a.*field) * factor);
-  for (const auto field : kFloatFields)
+  }
+  for (const auto field : kFloatFields) {
     a.*field *= factor;
+  }
   return a;
 }
 

@@ -158,8 +158,9 @@ int FightComposite::CalculateShipDamage(int ownAttack, int ownPenetrate, int ene
                                         int /*cannonDamage*/) {
   const int64_t shield = int64_t{enemyShield} - ownPenetrate;
   const auto attack = static_cast<float>(ownAttack);
-  if (attack * kGrazeThreshold <= static_cast<float>(shield))
+  if (attack * kGrazeThreshold <= static_cast<float>(shield)) {
     return ToInt(1 + attack * kGrazeShare);
+  }
   return Saturate(ownAttack - std::max<int64_t>(shield, 0));
 }
 

@@ -36,8 +36,9 @@ void FightCompositeRole::StartFight() {
 }
 
 void FightCompositeRole::GetReport(float time, FightReports& listReport) {
-  for (auto& [slot, weapon] : dicWeapont)
+  for (auto& [slot, weapon] : dicWeapont) {
     DoWeapon(time, weapon);
+  }
   RelieveHullIf(time, [time](const auto& danger) { return danger.endTime < time; });
 
   // The timer brings no ball: whoever runs the duel puts them on deck.
@@ -72,8 +73,9 @@ void FightCompositeRole::RemoveRandomSkillCard() {
 
 std::vector<std::string> FightCompositeRole::GetSkillCardReport() const {
   std::vector<std::string> hand;
-  for (const FightCompositeSkill& card : listSkill)
+  for (const FightCompositeSkill& card : listSkill) {
     hand.push_back(card.Label());
+  }
   return hand;
 }
 

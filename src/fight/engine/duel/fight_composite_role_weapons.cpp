@@ -112,8 +112,9 @@ FightAttributionBall FightCompositeRole::GetBall() const {
 }
 
 void FightCompositeRole::WeaponAddBall(int v) {
-  for (auto& [slot, weapon] : dicWeapont)
+  for (auto& [slot, weapon] : dicWeapont) {
     Increase(weapon.ballNum, v);
+  }
 }
 
 void FightCompositeRole::WeaponBallClick(int ballId) {

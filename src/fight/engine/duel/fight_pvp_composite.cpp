@@ -55,8 +55,9 @@ void FightPvpComposite::DisasterRelief(const std::string& type, int pos) {
 
 void FightPvpComposite::Send(PvpMsg code, std::initializer_list<std::string> fields) const {
   std::string value = mainPlayerId;
-  for (const std::string& field : fields)
+  for (const std::string& field : fields) {
     value += kPvpFieldSeparator + field;
+  }
   SocketHelper::SendMsg(code, value);
 }
 

@@ -52,8 +52,9 @@ void FightShipSpine::DisasterRemove(const std::string& disaster, int pos) {
 }
 
 void FightShipSpine::DisasterRemoveAll() {
-  for (const auto& [key, object] : dicDisaster)
+  for (const auto& [key, object] : dicDisaster) {
     Destroy(object);
+  }
   dicDisaster.clear();
 }
 

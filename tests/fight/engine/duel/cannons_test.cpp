@@ -51,8 +51,9 @@ TEST_F(DuelCannonsTest, NoCannonFiresMoreThanOnceASecond) {
 }
 
 TEST_F(DuelCannonsTest, ARepairedCannonFiresAtOnceAndARelievedOneAfterItsInterval) {
-  for (int slot = 0; slot < 3; ++slot)
+  for (int slot = 0; slot < 3; ++slot) {
     duel.AddDanger("me", "weapon", slot, 0, 10);
+  }
   RunTo(5);
   duel.WeaponRepairClick(0);
   duel.DisasterRelief("drunken", 1);
@@ -128,8 +129,9 @@ TEST_F(DuelCannonsTest, WhatEachImmunityAndCureLeaves) {
   for (const auto& [before, after, expected] : cases) {
     FightCompositeRole ship("without cannons", kShip, "", 1);
     before(ship);
-    for (int pos = 0; pos < std::ssize(all); ++pos)
+    for (int pos = 0; pos < std::ssize(all); ++pos) {
       ship.AddDanger(all[pos], pos, 0, 9);
+    }
     after(ship);
     std::string left;
     for (int pos = 0; pos < std::ssize(all); ++pos) {

@@ -16,8 +16,9 @@ class DuelRolesTest : public DuelTest {
   }
 
   static void Deal(FightCompositeRole& role, const std::vector<std::string>& skills) {
-    for (const std::string& skill : skills)
+    for (const std::string& skill : skills) {
       role.listSkill.emplace_back(role.id, skill, 2, "", 0);
+    }
   }
 
   template <class Row>
@@ -39,8 +40,9 @@ TEST_F(DuelRolesTest, TheStartFoldsChangesIntoTheBaseAndArmsTheShips) {
   EXPECT_EQ(me.attributePlus, Attributes());
   EXPECT_EQ(me.dicWeapont.size(), 5u);
   std::set<int> loads;
-  for (const auto& [slot, weapon] : foe.dicWeapont)
+  for (const auto& [slot, weapon] : foe.dicWeapont) {
     loads.insert(weapon.ballNum);
+  }
   EXPECT_THAT(loads, ElementsAre(3, 4, 5, 6, 7, 8, 9));
 }
 
@@ -107,8 +109,9 @@ TEST_F(DuelRolesTest, TriggerRatesArePercentButForOne) {
   AddTrigger(me, "start", 99, "attr", "armor");
   AddTrigger(me, "start", 0, "attr", "speed");
   AddTrigger(me, "other", 1, "attr", "dodge");
-  for (int i = 0; i < 1000; ++i)
+  for (int i = 0; i < 1000; ++i) {
     me.DoTrigger("start");
+  }
 
   EXPECT_EQ(me.attributePlus.attack, 1000);
   EXPECT_EQ(me.attributePlus.armor, 1000);
@@ -198,8 +201,9 @@ TEST_F(DuelRolesTest, ThePlayerPlaysCardsByHandOrEveryFourSeconds) {
   duel.SetAutoFight(true);
   RunTo(8);
   EXPECT_THAT(me.GetSkillCardReport(), ElementsAre("oil_2", "fog_2"));
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     me.RemoveRandomSkillCard();
+  }
   EXPECT_TRUE(me.listSkill.empty());
 }
 
