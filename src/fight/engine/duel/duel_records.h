@@ -33,7 +33,7 @@ struct FightCompositeTrigger {
   explicit FightCompositeTrigger(FightTriggerInfo info) : info(std::move(info)) {}
 
   FightTriggerInfo info;
-  int num = 0;  ///< How often the loss of hull points has set it off.
+  int num = 0;  ///< How often it has fired.
 };
 
 struct FightCompositeBuff {

@@ -37,7 +37,8 @@ class FightComposite : public IFightComposite {
   void AddPlayer(std::shared_ptr<FightCompositeRole> v);
   void StartFight() override;
   void GetReport(float deltaTime, FightReports& listReport) override;
-  float GetTime() const override { return _time; }
+  float Time() const { return _time; }
+  float GetTime() const override { return Time(); }
 
   /// These throw when there is no such role.
   FightCompositeRole& GetRole(const std::string& id) const { return dicPlayer.Get(id); }

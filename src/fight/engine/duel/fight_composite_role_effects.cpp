@@ -66,9 +66,11 @@ void FightCompositeRole::DoTrigger(const std::string& triggerType) {
 }
 
 void FightCompositeRole::DoTriggerBall(const std::string& triggerType, FightAttributionBall& ball) {
-  for (const FightCompositeTrigger& trigger : listTrigger) {
+  for (FightCompositeTrigger& trigger : listTrigger) {
     const FightTriggerInfo& info = trigger.info;
-    if (Fires(info, triggerType)) DoEffect(info.action, info.valueString, info.valueFloat, ball);
+    if (!Fires(info, triggerType)) continue;
+    ++trigger.num;
+    DoEffect(info.action, info.valueString, info.valueFloat, ball);
   }
 }
 

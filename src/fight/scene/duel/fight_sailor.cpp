@@ -71,7 +71,7 @@ void FightSailor::SpecialBallCarry(const std::string& paodan) {
   SetAnimation("walk", true);
   skeleton->SetAttachment(kBallSlot, _paodan);
   GetTransform().SetLocalPosition(Right);
-  pos = Place::Deck;
+  pos = Place::Deck;  // From the cabin, `MoveTo` would put him at the door that he is to walk to.
   isBusying = true;
   MoveTo(LEFT, kLaden, [this] { Standby(); });
 }

@@ -117,6 +117,8 @@ TEST_F(DuelRolesTest, TriggerRatesArePercentButForOne) {
   EXPECT_EQ(me.attributePlus.armor, 1000);
   EXPECT_NEAR(me.attributePlus.speed, 10, 9);
   EXPECT_EQ(me.attributePlus.dodge, 0);
+  EXPECT_EQ(me.listTrigger.front().num, 1000);
+  EXPECT_EQ(me.listTrigger.back().num, 0);
 }
 
 TEST_F(DuelRolesTest, HurtTriggersFireAtOnceAndThenAtEachShareLost) {
