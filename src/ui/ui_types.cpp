@@ -1,6 +1,15 @@
 #include "ui/ui_types.h"
 
 #include "platform/core/type_registry.h"
+#include "ui/fitting/chat_view_adapt_mobile_key_board.h"
+#include "ui/fitting/language_graphics.h"
+#include "ui/fitting/screen_fitting.h"
+#include "ui/mesh_effects/text_expand.h"
+#include "ui/mesh_effects/yarl_ui_gradient.h"
+#include "ui/rich_text/inline_manager.h"
+#include "ui/rich_text/inline_text.h"
+#include "ui/rich_text/sprite_graphic.h"
+#include "ui/scroll/yarl_scroll.h"
 #include "ui/follow/followers.h"
 #include "ui/follow/ui_talk_message.h"
 #include "ui/look/change_layer.h"
@@ -33,7 +42,10 @@ void RegisterUiTypes(TypeRegistry& registry) {
                ImageClip, RotationComponent, LoadingImage, FlyTips, AnimatorCompleteDisenabled,
                BuildShipAnimatorBeHaviour>();
   registry.Add<ChangeLayer, TestRenderImage, Glinting, MeshOffsetAnimation>();
-  registry.Add<UIGradient, Gradient>();
+  registry.Add<UIGradient, Gradient, YarlUIGradient, TextExpand>();
+  registry.Add<YarlVertialScroll, YarlHorizontalScroll>();
+  registry.Add<SpriteAsset, FaceAsset, EmojiRenderType, InlineManager, InlineText, RichTextTest, SpriteGraphic>();
+  registry.Add<YarlGraphicLang, YarlSkeletonLang, YarlImageLang, YarlTextLang, AdapterScreen, ScreenImage, UIAdjustFullScreenImage, FontScale, ChatViewAdaptMobileKeyBoard>();
   registry
       .Add<YarlDrag, YarlDrop, SkillCardDrag, UIDragItem, UIDragDropAcceptenEvent, UIEmptyDrag,
            YarlEventTrigger, PressComponent, ButtonPressShow, ButtonScale, ClickSound,

@@ -13,6 +13,7 @@
 #include "ui/motion/image_clip.h"
 #include "ui/pointer/click_reporters.h"
 #include "ui/pointer/yarl_drag.h"
+#include "ui/rich_text/inline_text.h"
 
 namespace velkor {
 namespace {
@@ -107,7 +108,7 @@ void LuaTools::SetDragDropHandler(SceneObject& obj, std::function<void(std::stri
 }
 
 void LuaTools::RefreshTextNow(SceneObject& go) {
-  if (const auto text = go.GetComponent<Text>()) text->UpdateGeometry();
+  if (const auto text = go.GetComponent<InlineText>()) text->RefreshNow();
 }
 
 void LuaTools::SetMeshProText(SceneObject& obj, const std::string& v) {

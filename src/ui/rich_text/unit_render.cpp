@@ -1,0 +1,24 @@
+#include "ui/rich_text/unit_render.h"
+
+#include "ui/rich_text/inline_text.h"
+#include "ui/rich_text/sprite_asset.h"
+#include "ui/rich_text/sprite_graphic.h"
+
+namespace velkor {
+
+Ref<SpriteGraphic> UnitRender::FindGraphic(InlineText& text, SpriteAsset& atlas) {
+  Ref<SpriteGraphic>& graphic = textGraphics[text][atlas];
+  if (!graphic) graphic = CreateSpriteRender(stock, text.GetTransform());
+  return graphic;
+}
+
+void UnitRender::Rebuild(const std::vector<Ref<InlineText>>& queued) {
+  for (const Ref<InlineText> text : queued) {
+    Quads quads;
+    if (IsRegistered(text)) Parse(*text, quads);
+    for (const auto& [atlas, graphic] : textGraphics[text]) RefreshSubUIMesh(graphic, quads);
+  }
+  std::erase_if(textGraphics, [](const auto& entry) { return !entry.first; });
+}
+
+}  // namespace velkor

@@ -1,0 +1,89 @@
+#include <cstdlib>
+
+#include "frame/lua_tools/lua_tools.h"
+#include "platform/animation/animator/animator.h"
+#include "platform/animation/skeleton/skeleton_graphic.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/text/text.h"
+#include "tests/support/player_input.h"
+#include "tests/support/widget_fixture.h"
+
+namespace velkor {
+namespace {
+
+class LuaToolsTest : public WidgetTest {
+ protected:
+  LuaToolsTest() { RegisterLuaToolsTypes(types); }
+  ~LuaToolsTest() override {
+    unsetenv("TZ");
+    tzset();
+  }
+};
+
+TEST_F(LuaToolsTest, TimesAreLocalAtTheirOwnDate) {
+  const std::tuple<const char*, const char*, int64_t> cases[] = {
+      {"CST-8", "1970-01-01 08:00:01.5", 1500},
+      {"CST-8", "1970/1/1", -28'800'000},
+      {"CST-8", "1/2/1970 12:00 AM Z", 86'400'000},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", "2020-07-01T02:00:00", 1'593'561'600'000}};
+  for (const auto& [zone, text, expected] : cases) {
+    setenv("TZ", zone, 1);
+    tzset();
+    EXPECT_EQ(LuaTools::ToUnixTime(text), expected) << text;
+  }
+  for (const char* bad : {"", "noon", "2021-02-29", "2021-01-01 24:00"}) {
+    EXPECT_THAT([&] { LuaTools::ToUnixTime(bad); }, Fails("not a date"));
+  }
+}
+
+TEST_F(LuaToolsTest, ANumberIsCountedInEveryRunOfDigitsOrElseTyped) {
+  for (const auto& [before, after] : {std::pair{"Gold 120 / 300", "Gold 7 / 7"}, {"none", "7"}}) {
+    const auto text = Add<Text>(R"({"RectTransform": {}, "Text": {}})");
+    text->SetText(before);
+    LuaTools::TweenTextNumber(*text, 7, 0.1f);
+    StepSeconds(0.2);
+    EXPECT_EQ(text->GetText(), after);
+  }
+}
+
+TEST_F(LuaToolsTest, AClickIsReportedOnce) {
+  StartLua("heard = ''; Event = {Call = function(type, name) heard = heard .. type .. name end}");
+  for (const std::string control : {R"(, "Button": {})", ""}) {
+    SceneObject& object = Add<Graphic>(R"({"RectTransform": {}, "Image": {})" + control + "}")->Owner();
+    object.name = "Sail";
+    LuaTools::AddClickEvent(object);
+    player::Tap(kCentre);
+    player::Tap(kCentre);
+  }
+  EXPECT_EQ(RunLua("return heard").As<std::string>(), "ClickEventSailClickEventSail");
+}
+
+TEST_F(LuaToolsTest, AGuideAnimatorPlaysOnceAndGoes) {
+  Install("guide", {{"nod.controller", R"({"states": {"nod": {"length": 0.5}}})"}});
+  LuaTools::GuideAnimator(*canvas, "guide", "nod");
+  EXPECT_EQ(LuaTools::AnimatorPlayWithParam(*canvas, "nod", 0, 0, 1), 0.5f);
+  EXPECT_EQ(LuaTools::AnimatorPlayWithParam(*canvas, "unknown", 0, 0, 1), 0);
+  StepSeconds(0.6);
+  EXPECT_FALSE(canvas->GetComponent<Animator>());
+}
+
+TEST_F(LuaToolsTest, BadInputIsALuaErrorThatNamesTheOperation) {
+  InstallRig();
+  Add<SkeletonGraphic>(R"({"RectTransform": {}, "SkeletonGraphic": {"skeletonData": "rig:figure"}})")
+      ->Owner()
+      .name = "Figure";
+  StartLua("figure = SceneObject.Find('Figure')");
+  const std::pair<std::string, std::string> calls[] = {
+      {"TweenSlider", "(figure, 1, 1)"},
+      {"SkeletonPlay", "(nil, 'idle', true)"},
+      {"SkeletonChangeDress", "(figure:GetComponent(SkeletonGraphic), '0123')"},
+      {"SpineGraphicSetAnimation", "(figure:GetComponent(SkeletonGraphic), -1, 'idle', true)"}};
+  for (const auto& call : calls) {
+    EXPECT_THAT([&] { RunLua("LuaTools." + call.first + call.second); }, Fails(call.first));
+  }
+  EXPECT_EQ(TypeOf<LuaTools>().methods.size(), 81);
+}
+
+}  // namespace
+
+}  // namespace velkor
