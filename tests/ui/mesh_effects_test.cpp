@@ -27,7 +27,8 @@ TEST_F(MeshEffectsTest, TwoColoursBlendAlongEitherAxisAndAFlatMeshTakesTheFirst)
 }
 
 TEST_F(MeshEffectsTest, StopsCutTheMeshIntoBandsThatHaveColours) {
-  const std::string stops = R"("Image": {}, "YarlUIGradient": {"listScale": [1, 0.5, 0], "listColor": )";
+  const std::string stops =
+      R"("Image": {}, "YarlUIGradient": {"listScale": [1, 0.5, 0], "listColor": )";
   const std::vector<Vertex> mesh = MeshOf(stops + R"(["#f00", "#0f0", "#00f"]})");
   EXPECT_EQ(mesh.size(), 6 * 3);
   for (const Vertex& vertex : mesh) {

@@ -46,10 +46,13 @@ TEST_F(PointerWidgetsTest, ADragAcrossTheListDropsACopyAndOneAlongItScrolls) {
 }
 
 TEST_F(PointerWidgetsTest, OneCardIsDraggedAtATimeUntilItIsGone) {
-  const char* hand = R"({"RectTransform": {}, "children": [{"name": "Card", "RectTransform": {}, "SkillCardDrag": {}}]})";
+  const char* hand =
+      R"({"RectTransform": {}, "children": [{"name": "Card", "RectTransform": {}, "SkillCardDrag": {}}]})";
   const auto first = Add<SkillCardDrag>(hand);
   const auto second = Add<SkillCardDrag>(hand);
-  second->dragEndHandler = [this](Vector2, Vector2 moved) { heard += std::to_string(ToInt(moved.y)); };
+  second->dragEndHandler = [this](Vector2, Vector2 moved) {
+    heard += std::to_string(ToInt(moved.y));
+  };
   const auto playSecond = [&] {
     second->OnBeginDrag({});
     second->OnDrag({.position = kCentre + Vector2{0, 70}});
@@ -66,7 +69,8 @@ TEST_F(PointerWidgetsTest, OneCardIsDraggedAtATimeUntilItIsGone) {
 }
 
 TEST_F(PointerWidgetsTest, ALongPressStartsOnceAndRepeatsUntilTheRelease) {
-  const auto trigger = Add<YarlEventTrigger>(R"({"RectTransform": {}, "Image": {}, "YarlEventTrigger": {"ping": 0.05}})");
+  const auto trigger = Add<YarlEventTrigger>(
+      R"({"RectTransform": {}, "Image": {}, "YarlEventTrigger": {"ping": 0.05}})");
   trigger->startLongPressHandler = Note("start");
   trigger->longPressingHandler = Note("hold");
   trigger->pointerUpHandler = Note("up");
@@ -97,7 +101,8 @@ TEST_F(PointerWidgetsTest, ALongHoldHidesTheInterfaceOnce) {
 }
 
 TEST_F(PointerWidgetsTest, ALimitedFieldTakesLettersUntilItsBytesAreUsedUp) {
-  const auto field = Add<InputField>(R"({"RectTransform": {}, "InputField": {}, "InputFieldLimit": {"limit": 4}})");
+  const auto field = Add<InputField>(
+      R"({"RectTransform": {}, "InputField": {}, "InputFieldLimit": {"limit": 4}})");
   field->Focus();
   player::Type("a +，b海c");
   EXPECT_EQ(field->GetText(), "ab海");

@@ -39,7 +39,8 @@ class RichTextsTest : public WidgetTest, public testing::WithParamInterface<Emoj
 
   std::vector<float> Frames() {
     std::vector<float> frames;
-    for (const Vertex& corner : Sprites()) frames.push_back(corner.uv.x);
+    for (const Vertex& corner : Sprites())
+      frames.push_back(corner.uv.x);
     return frames;
   }
 
@@ -52,13 +53,17 @@ class RichTextsTest : public WidgetTest, public testing::WithParamInterface<Emoj
 };
 
 INSTANTIATE_TEST_SUITE_P(Renderers, RichTextsTest,
-                         testing::Values(EmojiRenderType::RenderUnit, EmojiRenderType::RenderGroup));
+                         testing::Values(EmojiRenderType::RenderUnit,
+                                         EmojiRenderType::RenderGroup));
 
 TEST_P(RichTextsTest, ReplacesGoodTagsAndDropsBadOnes) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a[#still]b[0#blink]]", "a占b占]"}, {"a b", "a\u00a0b"},
+      {"a[#still]b[0#blink]]", "a占b占]"},
+      {"a b", "a\u00a0b"},
       {"[-#still][7#still][99999999999#still][#unknown][#speck]!", "!"},
-      {"[1#]", "[1#]"}, {"[x#still][#still", "[x#still][#still"}, {"\xff[[#still][", "\xff[占["}};
+      {"[1#]", "[1#]"},
+      {"[x#still][#still", "[x#still][#still"},
+      {"\xff[[#still][", "\xff[占["}};
   for (const auto& [content, output] : cases) {
     Show(content);
     EXPECT_EQ(text->OutputText(), output);
@@ -104,7 +109,8 @@ TEST_P(RichTextsTest, SpritesGoAndComeBackWithTheirText) {
 }
 
 TEST_P(RichTextsTest, ForceRebuildFindsTagsThatCameLater) {
-  const Ref<InlineText> loose = Add<InlineText>(R"({"RectTransform": {}, "InlineText": {"text": "[#still]"}})");
+  const Ref<InlineText> loose =
+      Add<InlineText>(R"({"RectTransform": {}, "InlineText": {"text": "[#still]"}})");
   EXPECT_EQ(loose->OutputText(), "");
   InlineManager& manager = *canvas->GetComponent<InlineManager>();
   manager.FindAtlas("faces");

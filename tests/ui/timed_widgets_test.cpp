@@ -66,13 +66,15 @@ TEST_F(TimedWidgetsTest, ACrewMemberVariesEveryEighthIdleHoweverOftenItIsReset) 
   std::vector<bool> wasIdle;
   crew->GetComponent<SkeletonGraphic>()->completed.Subscribe(
       [&](const CompletedAnimation& ended) { wasIdle.push_back(ended.name == "idle"); });
-  while (wasIdle.size() < 10) Step();
+  while (wasIdle.size() < 10)
+    Step();
   EXPECT_THAT(wasIdle, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 0, 1));
 }
 
 TEST_F(TimedWidgetsTest, ASequenceEndsOnItsLastAnimationAndBadDressingIsSkipped) {
   InstallRig();
-  const auto figure = Add<SkeletonAnimation>(R"({"SkeletonAnimation": {"skeletonData": "rig:figure"},
+  const auto figure =
+      Add<SkeletonAnimation>(R"({"SkeletonAnimation": {"skeletonData": "rig:figure"},
     "SkeletonAnimationSequence": {"listAnimation": ["bow", "idle1"], "lastLoop": true}})");
   EXPECT_EQ(figure->CurrentAnimation(0), "bow");
   StepSeconds(1);

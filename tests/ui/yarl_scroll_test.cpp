@@ -1,5 +1,5 @@
-#include "tests/support/widget_fixture.h"
 #include "ui/scroll/yarl_scroll.h"
+#include "tests/support/widget_fixture.h"
 
 namespace velkor {
 namespace {

@@ -11,5 +11,6 @@ return {
   { icon = "icon_wheel", text = "title.sail", screen = "sea", featured = true },
   { icon = "icon_flag", text = "regatta.title", screen = "room" },
   { icon = "icon_map", text = "sea_choice.title", screen = "sea_choice" },
+  { icon = "icon_chat", text = "widgets.title", screen = "widgets" },
   { icon = "icon_wrench", text = "settings.title", screen = "settings" },
 }

@@ -60,17 +60,20 @@ void ChatViewAdaptMobileKeyBoard::OnFrame() {
   const float pixels = device.softKeyboardHeight - kKeyboardAllowance;
   if (std::exchange(lastKeyboardHeight, pixels) == pixels) return;
 
-  const float canvasHeight = GetComponentInParent<CanvasScaler>()->Owner().GetRectTransform().Size().y;
+  const float canvasHeight =
+      GetComponentInParent<CanvasScaler>()->Owner().GetRectTransform().Size().y;
   const float keyboard = pixels * canvasHeight / device.height;
   const RectTransform& input = inputField->Owner().GetRectTransform();
-  const Vector2 onScreen = ScreenPoints::FromWorld(input.Position(), ScreenPoints::CameraOf(input.Owner()));
+  const Vector2 onScreen =
+      ScreenPoints::FromWorld(input.Position(), ScreenPoints::CameraOf(input.Owner()));
   const float bottom = onScreen.y - input.Size().y / 2;
   Log::Error("{}    {}", FormatNumber(keyboard), FormatNumber(bottom));
   if (keyboard > bottom) adaptPanelRt->SetAnchoredPosition({0, keyboard - bottom});
 }
 
 Routine ChatViewAdaptMobileKeyBoard::FinishEditing() {
-  for (int frame = 0; frame < kSettleFrames; ++frame) co_await NextFrame();
+  for (int frame = 0; frame < kSettleFrames; ++frame)
+    co_await NextFrame();
   if (sendBtn && PointerRouter::Selected().Get() == &sendBtn->Owner()) sendBtn->Click();
   adaptPanelRt->SetAnchoredPosition(panelOrigin);
 }

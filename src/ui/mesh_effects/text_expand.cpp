@@ -75,7 +75,8 @@ float TextExpand::GetLineBottomY(int lineIndex) const {
 }
 
 Vector2 TextExpand::GetCharCursorPos(int charIdx) const {
-  Vector2 cursor = Generated().Characters().at(charIdx).cursor / Generated().Settings().pixelsPerUnit;
+  Vector2 cursor =
+      Generated().Characters().at(charIdx).cursor / Generated().Settings().pixelsPerUnit;
   if (useAlign) cursor.x += wordSpace * columns.at(charIdx);
   return cursor;
 }
@@ -106,12 +107,15 @@ void TextExpand::ReadLayout() {
 void TextExpand::SetGradientColors(std::span<Vertex> glyph) const {
   const std::array<Color32, kGlyphVertices> colors{gradientColor1, gradientColor2, gradientColor4,
                                                    gradientColor4, gradientColor3, gradientColor1};
-  for (size_t j = 0; j < colors.size(); ++j) glyph[j].color = colors[j];
+  for (size_t j = 0; j < colors.size(); ++j)
+    glyph[j].color = colors[j];
 }
 
 void TextExpand::DoAlign(std::span<Vertex> glyph, int charIndex) const {
-  const Vector3 offset{wordSpace * columns[charIndex], lineSpace * GetCharInLineIndex(charIndex), 0};
-  for (Vertex& vertex : glyph) vertex.position += offset;
+  const Vector3 offset{wordSpace * columns[charIndex], lineSpace * GetCharInLineIndex(charIndex),
+                       0};
+  for (Vertex& vertex : glyph)
+    vertex.position += offset;
 }
 
 void TextExpand::DrawAllLinesLine(VertexHelper& mesh) const {
@@ -120,7 +124,8 @@ void TextExpand::DrawAllLinesLine(VertexHelper& mesh) const {
 
 void TextExpand::DrawCustomLine(VertexHelper& mesh) const {
   const Vector2 uv = GetUnderlineCharUV();
-  for (const auto& [x, y] : customLineIndexArray) Underline(mesh, std::min(x, y), std::max(x, y), uv);
+  for (const auto& [x, y] : customLineIndexArray)
+    Underline(mesh, std::min(x, y), std::max(x, y), uv);
 }
 
 void TextExpand::Underline(VertexHelper& mesh, int first, int last, Vector2 uv) const {

@@ -45,7 +45,8 @@ void Describe(TypeBuilder<EmojiRenderType>& type) {
 }
 
 Ref<SpriteAsset> FirstAtlasWithId(const std::vector<Ref<SpriteAsset>>& atlases, int id) {
-  const auto found = std::ranges::find_if(atlases, [id](auto atlas) { return atlas && atlas->ID == id; });
+  const auto found =
+      std::ranges::find_if(atlases, [id](auto atlas) { return atlas && atlas->ID == id; });
   return found == atlases.end() ? nullptr : *found;
 }
 
@@ -116,7 +117,8 @@ void IEmojiRender::Release(const SpriteGraphic& graphic) {
 Ref<SpriteGraphic> IEmojiRender::CreateSpriteRender(Stock& stock, Transform& parent) {
   if (!stock.object) {
     stock.object = SceneObject::Create(stock.name);
-    for (int i = 0; i < stock.size; ++i) CreateInstance(stock.object->GetTransform());
+    for (int i = 0; i < stock.size; ++i)
+      CreateInstance(stock.object->GetTransform());
   }
   Ref<SpriteGraphic> graphic = stock.object->GetComponentInChildren<SpriteGraphic>();
   if (!graphic) graphic = CreateInstance(parent);
@@ -146,10 +148,12 @@ void IEmojiRender::Parse(InlineText& text, Quads& quads) {
     UnitMeshInfo& mesh = quads[graphic];
     mesh.SetAtlas(atlas);
     for (const Vector3 corner : tag->pos) {
-      mesh.AddVert(isChild ? corner - target.LocalPosition()
-                           : target.InverseTransformPoint(text.GetTransform().TransformPoint(corner)));
+      mesh.AddVert(isChild
+                       ? corner - target.LocalPosition()
+                       : target.InverseTransformPoint(text.GetTransform().TransformPoint(corner)));
     }
-    for (const Vector2 uv : tag->uv) mesh.AddUV(uv);
+    for (const Vector2 uv : tag->uv)
+      mesh.AddUV(uv);
   }
 }
 

@@ -28,8 +28,10 @@ void EmojiRenderGroup::Rebuild(const std::vector<Ref<InlineText>>& queued) {
     if (!IsRegistered(text)) listeners.erase(text);
   }
   Quads quads;
-  for (const Ref<InlineText> text : GetAllRenders()) Parse(*text, quads);
-  for (const auto& [key, graphic] : graphicGroups) RefreshSubUIMesh(graphic, quads);
+  for (const Ref<InlineText> text : GetAllRenders())
+    Parse(*text, quads);
+  for (const auto& [key, graphic] : graphicGroups)
+    RefreshSubUIMesh(graphic, quads);
 }
 
 }  // namespace velkor

@@ -1,7 +1,7 @@
 #include "ui/rich_text/emoji_tools.h"
 
-#include <array>
 #include <malloc.h>
+#include <array>
 
 #include "platform/canvas/controls/immediate_buttons.h"
 #include "platform/core/log.h"
@@ -42,7 +42,8 @@ int64_t EmojiTools::Memory() {
 
 std::string EmojiTools::Getsize(double size) {
   size_t unit = 0;
-  for (; size >= kUnitStep && unit + 1 < kUnits.size(); ++unit) size /= kUnitStep;
+  for (; size >= kUnitStep && unit + 1 < kUnits.size(); ++unit)
+    size /= kUnitStep;
   return FormatNumber(static_cast<float>(std::round(size * 100) / 100)) + ' ' + kUnits[unit];
 }
 

@@ -22,8 +22,10 @@ void InlineManager::Describe(TypeBuilder<InlineManager>& type) {
   type.Base<Component>()
       .Field<&InlineManager::PreparedAtlas>("PreparedAtlas", Stored)
       .Field<&InlineManager::rectOffest>("rectOffest", Stored)
-      .Property<&InlineManager::AnimationSpeed, &InlineManager::SetAnimationSpeed>("AnimationSpeed", Stored | Scripted)
-      .Property<&InlineManager::RenderType, &InlineManager::SetRenderType>("RenderType", Stored | Scripted)
+      .Property<&InlineManager::AnimationSpeed, &InlineManager::SetAnimationSpeed>(
+          "AnimationSpeed", Stored | Scripted)
+      .Property<&InlineManager::RenderType, &InlineManager::SetRenderType>("RenderType",
+                                                                           Stored | Scripted)
       .Property<&InlineManager::HasInit>("HasInit", Scripted);
 }
 
@@ -87,7 +89,8 @@ void InlineManager::RebuildTagList() {
 }
 
 void InlineManager::ForceRebuild() {
-  for (const Ref<InlineText> text : GetComponentsInChildren<InlineText>()) text->Reparse();
+  for (const Ref<InlineText> text : GetComponentsInChildren<InlineText>())
+    text->Reparse();
 }
 
 void InlineManager::ClearAllSprites() {

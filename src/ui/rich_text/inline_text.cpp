@@ -116,7 +116,8 @@ float InlineText::preferredWidth() {
   if (vertices.empty()) return 0;
 
   const std::vector<TextLine>& lines = Generator().Lines();
-  const size_t lineEnd = lines.size() > 1 ? lines[1].firstCharacter : Generator().Characters().size();
+  const size_t lineEnd =
+      lines.size() > 1 ? lines[1].firstCharacter : Generator().Characters().size();
   float left = kInfinity;
   float right = -kInfinity;
   for (size_t quad = 0; quad < std::min(vertices.size() / kQuad, lineEnd + 2); ++quad) {
@@ -164,7 +165,8 @@ void InlineText::OnDestroy() {
 void InlineText::OnPopulateMesh(VertexHelper& toFill) {
   std::vector<Vertex> vertices = GenerateOutput();
   const float pixelsPerUnit = PixelsPerUnit();
-  for (Vertex& vertex : vertices) vertex.position = vertex.position / pixelsPerUnit;
+  for (Vertex& vertex : vertices)
+    vertex.position = vertex.position / pixelsPerUnit;
 
   int next = 0;
   const auto drawUpTo = [&](int end) {
@@ -193,7 +195,8 @@ void InlineText::OnPopulateMesh(VertexHelper& toFill) {
 }
 
 Routine InlineText::ParseWhenReady() {
-  while (inlineManager && !inlineManager->HasInit()) co_await NextFrame();
+  while (inlineManager && !inlineManager->HasInit())
+    co_await NextFrame();
   DoUpdateEmoji();
 }
 

@@ -30,7 +30,8 @@ std::optional<FoundTag> FindTag(std::string_view text, size_t from) {
     // A name has one character at least, whatever that is.
     const size_t close = text.find(']', hash + 2);
     if (close == kNone) break;
-    const TagMatch match{text.substr(open + 1, hash - open - 1), text.substr(hash + 1, close - hash - 1)};
+    const TagMatch match{text.substr(open + 1, hash - open - 1),
+                         text.substr(hash + 1, close - hash - 1)};
     return FoundTag{open, close + 1, match};
   }
   return std::nullopt;
@@ -45,8 +46,8 @@ TextFiller::TextFiller(TextSettings settings) : settings(settings) {
 
 void TextFiller::Append(std::string_view piece) {
   contents += piece;
-  glyphCount += static_cast<int>(
-      std::ranges::count_if(Paragraph(piece, settings).characters, &Paragraph::Character::HasGlyph));
+  glyphCount += static_cast<int>(std::ranges::count_if(Paragraph(piece, settings).characters,
+                                                       &Paragraph::Character::HasGlyph));
 }
 
 bool HrefParser::ParsetContent(InlineText&, TextFiller&, const TagMatch&, int) {
@@ -84,7 +85,8 @@ void ParserTransmit::SortList() {
   if (std::ranges::any_of(parsers, [](const auto& parser) { return parser->Hot > kHot; })) {
     std::ranges::stable_sort(parsers, std::greater(), &IParser::Hot);
   }
-  for (const auto& parser : parsers) parser->Hot = 0;
+  for (const auto& parser : parsers)
+    parser->Hot = 0;
 }
 
 }  // namespace velkor

@@ -35,7 +35,8 @@ class ObjectPool {
 
   void Release(T& element) {
     if (!free.empty() && free.back() == &element) {
-      return Log::Error("Internal error. Trying to destroy object that is already released to pool.");
+      return Log::Error(
+          "Internal error. Trying to destroy object that is already released to pool.");
     }
     if (onRelease) onRelease(element);
     free.push_back(&element);

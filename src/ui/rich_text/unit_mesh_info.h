@@ -54,7 +54,9 @@ struct MeshInfo {
   void Clear() { *this = {}; }
   void Copy(const MeshInfo& other) { *this = other; }
   /// Whatever frame the sprites are showing.
-  bool Equals(const MeshInfo& other) const { return tags == other.tags && vertices == other.vertices; }
+  bool Equals(const MeshInfo& other) const {
+    return tags == other.tags && vertices == other.vertices;
+  }
 
   std::vector<std::string> tags;
   std::vector<Vector3> vertices;

@@ -16,7 +16,8 @@ void UnitRender::Rebuild(const std::vector<Ref<InlineText>>& queued) {
   for (const Ref<InlineText> text : queued) {
     Quads quads;
     if (IsRegistered(text)) Parse(*text, quads);
-    for (const auto& [atlas, graphic] : textGraphics[text]) RefreshSubUIMesh(graphic, quads);
+    for (const auto& [atlas, graphic] : textGraphics[text])
+      RefreshSubUIMesh(graphic, quads);
   }
   std::erase_if(textGraphics, [](const auto& entry) { return !entry.first; });
 }

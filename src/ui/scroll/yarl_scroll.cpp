@@ -67,9 +67,11 @@ void YarlScroll::Refresh() {
   needsRefresh = isFilling;
   if (isFilling || !prefabItem) return;
 
-  for (const Ref<RectTransform> item : pool) Hide(item);
+  for (const Ref<RectTransform> item : pool)
+    Hide(item);
   float place = items.empty() ? 0 : PlaceOf(items.front());
-  while (!items.empty()) RemoveFromItems(items.size() - 1);
+  while (!items.empty())
+    RemoveFromItems(items.size() - 1);
   if (startIndex >= dataCount) {
     startIndex = 0;
     place = 0;

@@ -49,7 +49,8 @@ TEST_F(LuaToolsTest, ANumberIsCountedInEveryRunOfDigitsOrElseTyped) {
 TEST_F(LuaToolsTest, AClickIsReportedOnce) {
   StartLua("heard = ''; Event = {Call = function(type, name) heard = heard .. type .. name end}");
   for (const std::string control : {R"(, "Button": {})", ""}) {
-    SceneObject& object = Add<Graphic>(R"({"RectTransform": {}, "Image": {})" + control + "}")->Owner();
+    SceneObject& object =
+        Add<Graphic>(R"({"RectTransform": {}, "Image": {})" + control + "}")->Owner();
     object.name = "Sail";
     LuaTools::AddClickEvent(object);
     player::Tap(kCentre);
@@ -69,7 +70,8 @@ TEST_F(LuaToolsTest, AGuideAnimatorPlaysOnceAndGoes) {
 
 TEST_F(LuaToolsTest, BadInputIsALuaErrorThatNamesTheOperation) {
   InstallRig();
-  Add<SkeletonGraphic>(R"({"RectTransform": {}, "SkeletonGraphic": {"skeletonData": "rig:figure"}})")
+  Add<SkeletonGraphic>(
+      R"({"RectTransform": {}, "SkeletonGraphic": {"skeletonData": "rig:figure"}})")
       ->Owner()
       .name = "Figure";
   StartLua("figure = SceneObject.Find('Figure')");
