@@ -29,22 +29,32 @@ bool RoomCamera::ConstrainToBounds(bool immediate) {
   return true;
 }
 
-void RoomCamera::OnDragStart(const Gesture& gesture) {
+void RoomCamera::On_DragStart(const Gesture& gesture) {
   if (gesture.finger == 0) beginDrag = true;
 }
 
-void RoomCamera::OnDrag(const Gesture& gesture) {
+void RoomCamera::On_Drag(const Gesture& gesture) {
   if (beginDrag && gesture.finger == 0) Drag(gesture.delta);
 }
 
-void RoomCamera::OnDragEnd(const Gesture& gesture) {
+void RoomCamera::On_DragEnd(const Gesture& gesture) {
   if (!beginDrag || gesture.finger != 0) return;
   beginDrag = false;
   ConstrainToBounds(false);
 }
 
+void RoomCamera::OnEnable() {
+  MomentumDrag::OnEnable();
+  Gestures::Get().onTap.Subscribe(*this, &RoomCamera::On_SimpleTap);
+}
+
 void RoomCamera::OnFrame() {
   if (Glide(Time::Delta())) ConstrainToBounds(true);
+}
+
+void RoomCamera::OnDisable() {
+  MomentumDrag::OnDisable();
+  Gestures::Get().onTap.Unsubscribe(*this);
 }
 
 void PubSpace::Describe(TypeBuilder<PubSpace>& type) {

@@ -14,9 +14,11 @@ class RoomCamera : public MomentumDrag {
   /// Unless `immediate`, a camera outside the bounds only loses its momentum. False when inside.
   bool ConstrainToBounds(bool immediate);
 
-  void OnDragStart(const Gesture& gesture) override;
-  void OnDrag(const Gesture& gesture) override;
-  void OnDragEnd(const Gesture& gesture) override;
+  void On_DragStart(const Gesture& gesture);
+  void On_Drag(const Gesture& gesture);
+  void On_DragEnd(const Gesture& gesture);
+  /// A tap leaves the camera as it is, gliding or not.
+  void On_SimpleTap(const Gesture&) {}
 
   float minPos_x = 7;
   float maxPos_x = 17;
@@ -24,8 +26,13 @@ class RoomCamera : public MomentumDrag {
   Ref<Camera> myCamera;
 
  private:
+  void OnEnable() override;
   void OnStart() override { TakeCamera(*myCamera); }
   void OnFrame() override;
+  void OnDisable() override;
+  void OnDragStart(const Gesture& gesture) override { On_DragStart(gesture); }
+  void OnDrag(const Gesture& gesture) override { On_Drag(gesture); }
+  void OnDragEnd(const Gesture& gesture) override { On_DragEnd(gesture); }
   bool ConstrainDrag() override { return ConstrainToBounds(true); }
 };
 

@@ -1,5 +1,6 @@
 #include "spaces/cameras/space_camera.h"
 
+#include "frame/utils/tools.h"
 #include "platform/core/type_builder.h"
 #include "platform/tween/tweens.h"
 
@@ -7,6 +8,10 @@ namespace velkor {
 
 void SpaceCamera::Describe(TypeBuilder<SpaceCamera>& type) {
   type.Base<Component>();
+}
+
+Vector3 SpaceCamera::SpringDampen(Vector3& velocity, float strength, float deltaTime) {
+  return Tools::SpringDampen(velocity, strength, deltaTime);
 }
 
 void SpaceCamera::OnEnable() {

@@ -11,6 +11,9 @@ class SpaceCamera : public Component {
  public:
   static void Describe(TypeBuilder<SpaceCamera>& type);
 
+  /// One step of a glide: lets `velocity` decay, and gives the way that it covers meanwhile.
+  static Vector3 SpringDampen(Vector3& velocity, float strength, float deltaTime);
+
   virtual void OnDragStart(const Gesture& gesture) = 0;
   virtual void OnDrag(const Gesture& gesture) = 0;
   virtual void OnDragEnd(const Gesture& gesture) = 0;

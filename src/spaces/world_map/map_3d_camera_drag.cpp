@@ -20,6 +20,7 @@ void Map3dCameraDrag::OnEnable() {
   CameraDrag::OnEnable();
   Gestures::Get().onPinchIn.Subscribe(*this, &Map3dCameraDrag::PinchIn);
   Gestures::Get().onPinchOut.Subscribe(*this, &Map3dCameraDrag::PinchOut);
+  Gestures::Get().onPinchEnd.Subscribe(*this, &Map3dCameraDrag::PinchEnd);
 }
 
 void Map3dCameraDrag::OnFrame() {
@@ -32,6 +33,7 @@ void Map3dCameraDrag::OnDisable() {
   CameraDrag::OnDisable();
   Gestures::Get().onPinchIn.Unsubscribe(*this);
   Gestures::Get().onPinchOut.Unsubscribe(*this);
+  Gestures::Get().onPinchEnd.Unsubscribe(*this);
 }
 
 void Map3dCameraDrag::Pinch(float delta) {

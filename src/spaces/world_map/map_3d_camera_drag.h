@@ -17,6 +17,8 @@ class Map3dCameraDrag : public CameraDrag {
   void Pinch(float delta);
   void PinchIn(const Gesture& gesture) { Pinch(-gesture.pinchDelta); }
   void PinchOut(const Gesture& gesture) { Pinch(gesture.pinchDelta); }
+  /// Unlike a drag, a pinch leaves no momentum.
+  void PinchEnd(const Gesture&) {}
 
   /// Moves and turns together.
   void MoveToPosWithAngle(Vector3 pos, float angle, float speed, bool immediately);
