@@ -16,8 +16,17 @@ constexpr int kMaxDepth = 500;
 /// Hooks that make new objects while the old ones go must not keep the unloading going for ever.
 constexpr int kMaxUnloadRounds = 16;
 
+/// How many levels lie below the object.
+int HeightOf(const SceneObject& object) {
+  int height = 0;
+  for (const auto& child : object.Children()) {
+    height = std::max(height, HeightOf(*child) + 1);
+  }
+  return height;
+}
+
 void CheckParent(const SceneObject& parent, const SceneObject& child) {
-  int depth = 0;
+  int depth = HeightOf(child);
   for (const SceneObject* above = &parent; above; above = above->Parent()) {
     if (above == &child) throw Error("{} cannot be put under itself", child.Path());
     if (++depth > kMaxDepth) throw Error("objects are nested too deeply");

@@ -25,6 +25,20 @@ TEST_F(Transforms, ReparentingKeepsTheWorldPoseUnlessToldOtherwise) {
   EXPECT_EQ(child.Position(), Vector3(2, 0, 0));
 }
 
+TEST_F(Transforms, ATreeCannotGrowTooDeepAtEitherEnd) {
+  for (const bool growsUpwards : {false, true}) {
+    Ref<Transform> end = SceneObject::Create("link")->GetTransform();
+    const auto grow = [&] {
+      for (int i = 0; i < 1000; ++i) {
+        Transform& link = SceneObject::Create("link")->GetTransform();
+        growsUpwards ? end->SetParent(link) : link.SetParent(end);
+        end = link;
+      }
+    };
+    EXPECT_THAT(grow, Fails("nested too deeply")) << growsUpwards;
+  }
+}
+
 TEST_F(Transforms, SearchesGoDepthFirstAndSkipInactiveObjects) {
   const auto root = AddProbe("root");
   const auto a = AddProbe("a", root->GetTransform());
