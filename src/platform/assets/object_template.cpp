@@ -124,7 +124,10 @@ class TemplateReader {
     if (!key.type || key.number < 1) json.Fail("there is no such component");
     if (object.GetTransform().Type().IsA(*key.type)) return object.GetTransform();
     if (Component* existing = key.FindOn(object)) return *existing;
-    return *json.At([&] { return &TreeBuilder::AddComponent(object, *key.type); });
+    json.At([&] { return &TreeBuilder::AddComponent(object, *key.type); });
+    Component* added = key.FindOn(object);
+    if (!added) json.Fail("the components with lower numbers must come first");
+    return *added;
   }
 
   JsonReader ReaderFor(SceneObject& object) const {

@@ -68,6 +68,7 @@ TEST_F(Templates, MistakesNameTheFileAndTheField) {
       {R"({"children": [{"name": "a"}, {"name": "b", "Lamp": {"range": "far"}}]})",
        "/Root.json: children[1].Lamp.range: expected a number, got text"},
       {R"({"Lantern": {}})", "Lantern: there is no such component"},
+      {R"({"Lamp#2": {}, "Lamp": {}})", "Lamp#2: the components with lower numbers"},
       {R"({"Vector3": {}})", "Vector3: Vector3 is no component"},
       {R"({"Lamp": {"rang": 1}})", "Lamp.rang: Lamp stores no such field"},
       {R"({"Lamp": {"twin": "Top"}})", "Lamp.twin: there is no object \"Top\""},
