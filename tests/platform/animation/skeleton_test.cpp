@@ -1,5 +1,8 @@
 #include "platform/animation/skeleton/bone_follower.h"
 #include "platform/animation/skeleton/skeleton_graphic.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_batches.h"
+#include "platform/canvas/canvas_types.h"
 #include "tests/platform/animation/animation_fixture.h"
 
 namespace velkor {
@@ -120,6 +123,20 @@ TEST_F(SkeletonTest, OnTheCanvasAUnitIsAPixel) {
   ASSERT_EQ(graphic->Geometry().VertexCount(), 4);
   EXPECT_LT(Distance(graphic->Geometry().Vertices()[0].position, {-5, 145, 0}), 1e-3);
   EXPECT_TRUE(graphic->mainTexture());
+}
+
+TEST_F(SkeletonTest, OnTheCanvasItFadesWithItsColourAndItsGroup) {
+  RegisterCanvasTypes(types);
+  const auto canvas = Spawn(R"({"RectTransform": {}, "Canvas": {}, "CanvasGroup": {"alpha": 0.5},
+      "children": [{"name": "Man", "RectTransform": {},
+                    "SkeletonGraphic": {"skeletonData": "crew:man"}}]})");
+  Step();
+  canvas->GetComponentInChildren<SkeletonGraphic>()->SetAlpha(0.5f);
+  Step();
+  const auto batches = MakeBatches(*canvas->GetComponent<Canvas>());
+  const Color shade = batches.at(0)->mesh.Vertices()[0].color.ToColor();
+  EXPECT_NEAR(shade.a, 0.25f, 0.01f);
+  EXPECT_EQ(shade.r, 1);  // The shader multiplies it by the alpha.
 }
 
 TEST_F(SkeletonTest, ABadFileIsOneLineThatNamesThePlace) {

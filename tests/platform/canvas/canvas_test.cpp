@@ -6,6 +6,7 @@
 #include "platform/canvas/graphic_raycast.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/mesh_modifier.h"
+#include "platform/canvas/raw_image.h"
 #include "platform/canvas/screen_points.h"
 #include "platform/canvas/text/text.h"
 #include "platform/render/camera.h"
@@ -201,6 +202,18 @@ TEST_F(CanvasTest, RaysHitTheTopmostFirst) {
   EXPECT_THAT(NamesAt(kMiddle), ElementsAre("Popup", "Front", "Back"));
   canvas->SetEnabled(false);
   EXPECT_THAT(NamesAt(kMiddle), IsEmpty());
+}
+
+TEST_F(CanvasTest, ARawImageShowsAPartOfWhicheverTextureItHas) {
+  auto& image = Put<RawImage>(R"({"RectTransform": {}, "RawImage": {}})");
+  Step();
+  image.texture = KeepAsset(std::make_unique<Texture>(4, 4));
+  image.SetUvRect({0.25f, 0, 0.5f, 1});
+  Step();
+  const auto batches = MakeBatches(*canvas);
+  EXPECT_EQ(batches.at(0)->texture, image.texture);
+  EXPECT_EQ(batches[0]->mesh.Vertices()[0].uv, (Vector2{0.25f, 0}));
+  EXPECT_EQ(batches[0]->mesh.Vertices()[2].uv, (Vector2{0.75f, 1}));
 }
 
 }  // namespace

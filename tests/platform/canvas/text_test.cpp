@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/file.h"
 #include "platform/core/text.h"
 #include "platform/render/texture.h"
 #include "tests/platform/canvas/canvas_fixture.h"
@@ -125,6 +126,21 @@ TEST_F(TextTest, TextsSurviveAFullFontTexture) {
   EXPECT_EQ(Ink(label.Geometry().Vertices()), ink);
   Step();
   EXPECT_EQ(Font::Default()->TextureVersion(), version);
+}
+
+TEST_F(TextTest, AFontOfABundleServesUntilThatIsUnloaded) {
+  const std::string file = ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc").value();
+  const auto fonts = AddBundle("fonts", {{"own.ttc", file}});
+  auto& plain = Put<Text>(R"({"RectTransform": {}, "Text": {"text": "iR"}})");
+  auto& label = Put<Text>(R"({"RectTransform": {}, "Text": {"text": "R", "font": "fonts:own"}})");
+  Step();
+  EXPECT_EQ(label.mainTexture(), fonts->Load<Font>("own")->GetTexture());
+  EXPECT_EQ(label.Geometry().VertexCount(), 4);
+
+  fonts->Unload(true);
+  Step();
+  EXPECT_EQ(label.mainTexture(), plain.mainTexture());
+  EXPECT_EQ(Ink(label.Geometry().Vertices()), Ink(plain.Geometry().Vertices().subspan(4)));
 }
 
 TEST_F(TextTest, ACorruptFontIsOneLogLine) {

@@ -11,6 +11,13 @@ namespace {
 
 constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
+/// Hidden ones are left out: they rebuild when they are shown.
+std::vector<Ref<Text>> TextsIn(const Font& font) {
+  std::vector<Ref<Text>> texts = SceneObject::FindAll<Text>();
+  std::erase_if(texts, [&](Ref<Text> text) { return text->GetFont().Get() != &font; });
+  return texts;
+}
+
 }  // namespace
 
 Ref<Font> Font::Default() {
@@ -35,6 +42,13 @@ Font::~Font() = default;
 
 void Font::Load(const AssetSource& source) {
   typeface = std::make_unique<Typeface>(source.Bytes());
+}
+
+void Font::Retire() {
+  for (const Ref<Text> text : TextsIn(*this)) {
+    text->SetFont(nullptr);
+  }
+  Asset::Retire();
 }
 
 bool Font::HasCharacter(char32_t character) const {
@@ -74,8 +88,7 @@ int Font::TextureVersion() const {
 }
 
 void Font::TellTexts() {
-  for (const Ref<Text> text : SceneObject::FindAll<Text>()) {
-    if (text->GetFont().Get() != this) continue;
+  for (const Ref<Text> text : TextsIn(*this)) {
     text->SetVerticesDirty();
     text->materialChanged();
   }

@@ -35,6 +35,8 @@ class Font : public Asset {
   Font();
   ~Font() override;
   void Load(const AssetSource& source) override;
+  /// Its texts go over to the default font.
+  void Retire() override;
 
   bool HasCharacter(char32_t character) const;
   /// In proportion to the size, so that a text breaks at the same places on any screen.
