@@ -141,4 +141,12 @@ Scenario.WaitSeconds(0.8)
 Scenario.Screenshot("life_sinking")
 Scenario.WaitForObject("rewardBox")
 
+-- One who runs from the warden's guns starts from home, the poorer for it.
+map, coins = BattleMap.instance, Coins()
+map:SetPlayerShipPosition(Living("warden").transform.position, false)
+Scenario.WaitForScreen("ship_fight")
+screen = Scenario.GoBack("sea")
+Scenario.ExpectEqual(Coins(), coins - 20, "the purse after running away")
+Scenario.ExpectNear(BattleMap.instance.playerShip.transform.position, At(-1, -0.5), 0.01, "home")
+
 Scenario.GoBack()
