@@ -5,6 +5,8 @@
 #include "platform/animation/skeleton/skeleton_graphic.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "tests/support/player_input.h"
 #include "tests/support/widget_fixture.h"
 
@@ -44,6 +46,47 @@ TEST_F(LuaToolsTest, ANumberIsCountedInEveryRunOfDigitsOrElseTyped) {
     StepSeconds(0.2);
     EXPECT_EQ(text->GetText(), after);
   }
+}
+
+TEST_F(LuaToolsTest, TweensArriveCallBackAndCleanUp) {
+  Spawn(R"({"RectTransform": {}, "CanvasGroup": {}, "MeshRenderer": {}})")->name = "Box";
+  StartLua(R"(
+    box, heard = SceneObject.Find("Box"), {}
+    LuaTools.TweenMove2(box, {100, 0, 0}, 1, function() heard.moved = true end)
+    LuaTools.TweenRotate(box, {0, 0, 540}, 1, 1)
+    LuaTools.TweenScale(box.transform, {2, 2, 2}, 0.2, 0.6)
+    LuaTools.CanvasGroupTweenDOFade(box, 0, 0.2)
+    LuaTools.MaterDOFadeYoyo(box, "_Color", 0, 0.5)
+    LuaTools.TweenInt(3, 9, 1, function(value) heard.count = value end))");
+  const Ref<SceneObject> box = SceneObject::Find("Box");
+  const Ref<Material> material = box->GetComponent<MeshRenderer>()->SharedMaterial();
+  StepSeconds(0.5);
+  EXPECT_NEAR(box->GetTransform().Position().x, 50, 0.01);
+  EXPECT_NEAR(box->GetTransform().EulerAngles().z, 270, 0.01);
+  EXPECT_EQ(box->GetTransform().LocalScale(), kOne);
+  EXPECT_NEAR(material->MainColor().a, 0, 0.01);
+  StepSeconds(0.6);
+  EXPECT_EQ(box->GetTransform().LocalScale(), kOne * 2);
+  EXPECT_EQ(material->MainColor().a, 1);
+  EXPECT_TRUE(RunLua("return heard.moved and heard.count == 9").As<bool>());
+
+  RunLua("LuaTools.TweenLocalMove(box, {0, 0, 0}, 0, true)");
+  Step();
+  EXPECT_FALSE(box);
+}
+
+TEST_F(LuaToolsTest, ALoadedPanelFillsItsRootAndALayerSkipsIt) {
+  Install("panels", {{"Log.json", R"({"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                        "anchoredPosition": [5, 5]}})"}});
+  Ref<SceneObject> panel;
+  LuaTools::LoadUIAsync("panels", "Log", canvas->GetTransform(), [&](auto made) { panel = made; });
+  ASSERT_TRUE(StepUntil([&] { return bool(panel); }));
+  EXPECT_EQ(panel->GetRectTransform().OffsetMin(), Vector2());
+  EXPECT_EQ(panel->GetRectTransform().OffsetMax(), Vector2());
+
+  LuaTools::ChangeLayer(canvas->GetTransform(), 7);
+  EXPECT_EQ(panel->Layer(), 7);
+  EXPECT_NE(canvas->Layer(), 7);
 }
 
 TEST_F(LuaToolsTest, AClickIsReportedOnce) {
