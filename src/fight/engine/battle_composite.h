@@ -29,6 +29,10 @@ class BattleComposite {
   BattleComposite(const BattleComposite&) = delete;
   BattleComposite& operator=(const BattleComposite&) = delete;
 
+  /// Part of the set-up; `team` comes from `Make`. An unknown battlefield is logged, and the team
+  /// left out.
+  void AddFightTeam(FightTeam& team, int battleFieldId);
+
   void PrepareFight();
   void StartBattle();
 
@@ -84,10 +88,12 @@ class BattleComposite {
 
  private:
   // battle_composite_setup.cpp
-  BattleField& AddBattleField(int id);
-  void AddSide(const FightPlayerData& side, BattleField& field, bool isPlayer);
-  void AddCrewMember(const FightTeam& team, const FightSeamanData& crew);
-  void AddShip(const FightTeam& team, const FightShipData& data);
+  void AddBattleField(int id);
+  void AddSide(const FightPlayerData& side, int battleFieldId, bool isPlayer);
+  bool AddRoleOnBattleField(const FightTeam& team, const FightSeamanData& crew);
+  bool AddCannonOnBattleField(const FightTeam& team, const FightSeamanData& crew);
+  FightRoleShip& AddShip(const FightTeam& team, const FightShipData& data);
+  void AddShipOnBattleField(const FightTeam& team, const FightShipData& data);
   void Init();
   void ReportOnBattlefield(const FightRole& role);
 

@@ -6,10 +6,13 @@
 #include "fight/engine/roles/fight_role_ship.h"
 #include "fight/engine/roles/fight_team.h"
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 
 namespace velkor {
 namespace {
 
+constexpr int kFirstBattleField = 1;
+constexpr int kSecondBattleField = 2;  ///< The enemy's deck in a ship battle.
 constexpr char kSummonTag[] = "Summon,1";
 
 FightRoleAttribution GetRoleAttr(const FightSeamanData& crew) {
@@ -55,6 +58,17 @@ FightRoleAttribution GetSummonAttr(const FightRoleAttribution& master, float sca
   return attributes;
 }
 
+RoleSetup CrewSetup(const FightTeam& team, const FightSeamanData& crew,
+                    const FightRoleAttribution& attributes, const std::string& tag) {
+  return {.teamId = team.id,
+          .uid = crew.uid,
+          .attributes = attributes,
+          .hpInit = crew.CurHp,
+          .mpInit = crew.CurMp,
+          .skills = crew.SkillData,
+          .tag = tag};
+}
+
 template <class Report>
 void Introduce(const FightRole& role, Report& report) {
   report.battlefield = role.battleField->id;
@@ -72,61 +86,77 @@ BattleComposite::BattleComposite(FightTypeCode fightType, const FightData& data)
   if (fightType != FightTypeCode::Crew && fightType != FightTypeCode::Ship) return;
   CheckFightData(data, fightType);
 
-  BattleField& playerField = AddBattleField(1);
-  BattleField& enemyField = fightType == FightTypeCode::Ship ? AddBattleField(2) : playerField;
-  AddSide(*data.selfBattleData, playerField, /*isPlayer=*/true);
-  AddSide(*data.enemyBattleData, enemyField, /*isPlayer=*/false);
+  const bool isShipBattle = fightType == FightTypeCode::Ship;
+  AddBattleField(kFirstBattleField);
+  if (isShipBattle) AddBattleField(kSecondBattleField);
+  AddSide(*data.selfBattleData, kFirstBattleField, /*isPlayer=*/true);
+  AddSide(*data.enemyBattleData, isShipBattle ? kSecondBattleField : kFirstBattleField,
+          /*isPlayer=*/false);
   Init();
 }
 
-BattleField& BattleComposite::AddBattleField(int id) {
-  return *battleFields.emplace_back(&Make<BattleField>(*this, id, "BattleField"));
+void BattleComposite::AddBattleField(int id) {
+  battleFields.push_back(&Make<BattleField>(*this, id, "BattleField"));
 }
 
-void BattleComposite::AddSide(const FightPlayerData& side, BattleField& field, bool isPlayer) {
+void BattleComposite::AddSide(const FightPlayerData& side, int battleFieldId, bool isPlayer) {
   auto& team = Make<FightTeam>(side.userData.userID, fightType, side.teamSkills);
   team.isPlayer = isPlayer;
-  team.battleField = &field;
-  teams.push_back(&team);
+  AddFightTeam(team, battleFieldId);
 
+  const bool isShipBattle = fightType == FightTypeCode::Ship;
   for (const FightSeamanData& crew : side.seamanData) {
-    AddCrewMember(team, crew);
+    const bool isPlaced =
+        isShipBattle ? AddCannonOnBattleField(team, crew) : AddRoleOnBattleField(team, crew);
+    if (!isPlaced) throw Error("fight data: seamanData: no free site for \"{}\"", crew.uid);
   }
-  if (side.shipData) AddShip(team, *side.shipData);
+
+  if (isShipBattle) {
+    AddShipOnBattleField(team, *side.shipData);
+  } else if (side.shipData) {
+    AddShip(team, *side.shipData);
+  }
 }
 
-void BattleComposite::AddCrewMember(const FightTeam& team, const FightSeamanData& crew) {
-  const bool isCannon = fightType == FightTypeCode::Ship;
-  const RoleSetup setup = {.teamId = team.id,
-                           .uid = crew.uid,
-                           .attributes = isCannon ? GetCannonAttr(crew) : GetRoleAttr(crew),
-                           .hpInit = crew.CurHp,
-                           .mpInit = crew.CurMp,
-                           .skills = crew.SkillData,
-                           .tag = isCannon ? "" : crew.Tag};
-  FightRole& role = isCannon ? static_cast<FightRole&>(Make<FightRoleCannon>(setup))
-                             : Make<FightRoleFighter>(setup);
-  role.isPlayer = team.isPlayer;
-  if (!isCannon)
-    role.site = team.isPlayer ? crew.Position : BattleGrid::MirroredSite(crew.Position);
-  listAllRoles.push_back(&role);
-
-  BattleField& field = *team.battleField;
-  const bool isPlaced = isCannon ? field.AddRole(role, BattleField::SiteChoice::Any)
-                                 : field.AddRole(role, BattleGrid::Sites()[role.site]);
-  if (!isPlaced) throw Error("fight data: seamanData: no free site for \"{}\"", crew.uid);
+void BattleComposite::AddFightTeam(FightTeam& team, int battleFieldId) {
+  const auto field = std::ranges::find(battleFields, battleFieldId, &BattleField::id);
+  if (field == battleFields.end()) {
+    Log::Error("not find battleField:{}", battleFieldId);
+    return;
+  }
+  team.battleField = *field;
+  teams.push_back(&team);
 }
 
-void BattleComposite::AddShip(const FightTeam& team, const FightShipData& data) {
+bool BattleComposite::AddRoleOnBattleField(const FightTeam& team, const FightSeamanData& crew) {
+  auto& fighter = Make<FightRoleFighter>(CrewSetup(team, crew, GetRoleAttr(crew), crew.Tag));
+  fighter.isPlayer = team.isPlayer;
+  fighter.site = team.isPlayer ? crew.Position : BattleGrid::MirroredSite(crew.Position);
+  listAllRoles.push_back(&fighter);
+  return team.battleField->AddRole(fighter, BattleGrid::Sites()[fighter.site]);
+}
+
+bool BattleComposite::AddCannonOnBattleField(const FightTeam& team, const FightSeamanData& crew) {
+  auto& cannon = Make<FightRoleCannon>(CrewSetup(team, crew, GetCannonAttr(crew), /*tag=*/""));
+  cannon.isPlayer = team.isPlayer;
+  listAllRoles.push_back(&cannon);
+  return team.battleField->AddRole(cannon, BattleField::SiteChoice::Any);
+}
+
+/// On its own, this makes the ship of a crew battle: one that is reported but takes no part.
+FightRoleShip& BattleComposite::AddShip(const FightTeam& team, const FightShipData& data) {
   const RoleSetup setup = {.teamId = team.id, .hpInit = data.CurHp, .skills = data.SkillData};
   auto& ship = Make<FightRoleShip>(setup, GetShipAttr(data));
   ship.isPlayer = team.isPlayer;
   ship.battleField = team.battleField;
-  if (fightType == FightTypeCode::Ship) {
-    team.battleField->AddShip(ship);
-    listAllRoles.push_back(&ship);
-  }
   listAllShips.push_back(&ship);
+  return ship;
+}
+
+void BattleComposite::AddShipOnBattleField(const FightTeam& team, const FightShipData& data) {
+  FightRoleShip& ship = AddShip(team, data);
+  team.battleField->AddShip(ship);
+  listAllRoles.push_back(&ship);
 }
 
 void BattleComposite::Init() {

@@ -27,6 +27,7 @@ class BattleField {
   /// Every cell within `range` of `position`, on the grid or not, by rising q and then r.
   static std::vector<Hex> GetAround(Hex position, int range);
   static Hex GetRandomHex();
+  static int Distance(Hex end, Hex start) { return end.Distance(start); }
 
   BattleField(BattleComposite& composite, int id, std::string teamId);
   ~BattleField();

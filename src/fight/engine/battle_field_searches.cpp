@@ -91,10 +91,11 @@ std::vector<FightRole*> BattleField::GetEnemy(FightRole& attacker, Hex centre,
   if (rangeType == RangeType::AroundSelf) centre = attacker.position;
 
   const std::vector<FightRole*> candidates = Select(listRoles, [&](const FightRole& role) {
-    return centre.Distance(role.position) <= range && IsWanted(role, attacker, targetType);
+    return Distance(role.position, centre) <= range && IsWanted(role, attacker, targetType);
   });
-  if (range < 1 || (rangeType != RangeType::Line && rangeType != RangeType::Beam))
+  if (range < 1 || (rangeType != RangeType::Line && rangeType != RangeType::Beam)) {
     return candidates;
+  }
 
   const std::vector<Hex> shape = rangeType == RangeType::Line
                                      ? LineCells(attacker.position, centre)
@@ -106,7 +107,7 @@ std::vector<FightRole*> BattleField::GetEnemy(FightRole& attacker, Hex centre,
 
 std::vector<FightRole*> BattleField::GetAroundRoles(Hex hex, int distance) const {
   return Select(listRoles,
-                [&](const FightRole& role) { return hex.Distance(role.position) <= distance; });
+                [&](const FightRole& role) { return Distance(role.position, hex) <= distance; });
 }
 
 std::vector<FightRole*> BattleField::GetRoles(const std::string& ofTeamId) const {

@@ -17,7 +17,7 @@ struct AttackAction : FightEffectAction {
                              DamageSourceType source) const {
     auto& attack = Role().Composite().Make<FightAttackData>(Role(), target, effect.level, time,
                                                             damageId, source, &effect.box);
-    effect.listAttackData.push_back(&attack);
+    effect.AddAttackData(attack);
     return attack;
   }
 
@@ -83,8 +83,8 @@ struct FightEffectActionAttackByBuffCount : AttackAction {
     for (FightRole* target : Targets()) {
       const FightBuff* buff = target->BuffGet(buffId);
       const int hits = buff ? std::min(limit, buff->stack / stacksPerHit) : 0;
-      if (hits > 0)
-        AddAttack(*target, Role().Time(), damageId, DamageSourceType::Skill).Multiply(hits);
+      if (hits <= 0) continue;
+      AddAttack(*target, Role().Time(), damageId, DamageSourceType::Skill).Multiply(hits);
     }
     return true;
   }

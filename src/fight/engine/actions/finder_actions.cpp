@@ -14,14 +14,15 @@ struct FinderAction : FightEffectAction {
   /// Takes what a search found, up to the cap in parameter 2 if there is one.
   bool TakeFound(std::vector<FightRole*> found) const {
     if (const int cap = GetValue(2); cap > 0) KeepFirst(found, cap);
-    Targets() = std::move(found);
+    effect.ClearTargets();
+    effect.AddTargets(found);
     return !Targets().empty();
   }
 
   /// A team is nobody's target.
   bool TakeOne(FightRole* role) const {
-    Targets().clear();
-    if (role && role->type != RoleType::Team) Targets().push_back(role);
+    effect.ClearTargets();
+    if (role && role->type != RoleType::Team) effect.AddTarget(*role);
     return !Targets().empty();
   }
 

@@ -31,7 +31,11 @@ void FightAttackData::Execute() {
   using enum TriggerType;
   const FightDamageType type = DamageType();
   if (type == FightDamageType::None) return TriggerOwnBox(AttackDataExecuted);
-  if (!isHit) return attacker.AttackDataMiss();
+  if (!isHit) {
+    attacker.AttackDataMiss();
+    target.AttackDataDodge(attacker);
+    return;
+  }
 
   AddAttackerModifiers();
   CreateDamage();

@@ -1,5 +1,6 @@
 #include "fight/engine/effects/fight_effect.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "fight/engine/actions/fight_effect_action.h"
@@ -44,7 +45,7 @@ bool FightEffect::Execute(FightAttackDataBase* something) {
   Reset();
   isRunning = true;
   triggerData = something;
-  if (box.attacker.target) listTargets.push_back(box.attacker.target);
+  if (box.attacker.target) AddTarget(*box.attacker.target);
   return DoNext();
 }
 
@@ -54,7 +55,7 @@ void FightEffect::Reset() {
     action->Reset();
   }
   listAttackData.clear();
-  listTargets.clear();
+  ClearTargets();
 }
 
 bool FightEffect::DoNext() {
@@ -100,6 +101,16 @@ bool FightEffect::ExecuteAction(int64_t position) {
   return listAction[position]->Execute();
 }
 
+void FightEffect::AddTarget(FightRole& target) {
+  if (std::ranges::find(listTargets, &target) == listTargets.end()) listTargets.push_back(&target);
+}
+
+void FightEffect::AddTargets(const std::vector<FightRole*>& targets) {
+  for (FightRole* target : targets) {
+    AddTarget(*target);
+  }
+}
+
 /// Still running during the hand-over, so that its own hits cannot start it again.
 void FightEffect::Done() {
   triggerData = nullptr;
@@ -114,7 +125,7 @@ void FightEffect::AttackExecute() {
   const std::vector<FightAttackData*> attacks = std::exchange(listAttackData, {});
   const RunawayGuard::Nesting nesting(box.attacker.Composite().runawayGuard);
   for (FightAttackData* attack : attacks) {
-    box.attacker.AddAttackData(*attack);
+    box.AddAttackData(*attack);
   }
 }
 

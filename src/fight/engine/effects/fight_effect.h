@@ -49,6 +49,14 @@ class FightEffect {
   /// Runs one action out of turn.
   bool ExecuteAction(int64_t position);
 
+  /// A role is listed once, however often it is added.
+  void AddTarget(FightRole& target);
+  void AddTargets(const std::vector<FightRole*>& targets);
+  void ClearTargets() { listTargets.clear(); }
+
+  /// Keeps it for the next hand-over.
+  void AddAttackData(FightAttackData& data) { listAttackData.push_back(&data); }
+
   FightEffectBox& box;
   const std::shared_ptr<const FightEffectInfo> effectInfo;
   const std::shared_ptr<const FightSkillEffectData> effectData;

@@ -1,6 +1,7 @@
 #include "fight/engine/effects/fight_effect_box.h"
 
 #include "fight/engine/data/static_data.h"
+#include "fight/engine/roles/fight_role.h"
 #include "platform/core/log.h"
 
 namespace velkor {
@@ -37,6 +38,10 @@ bool FightEffectBox::Trigger(TriggerType type, FightAttackDataBase* something, T
 
 void FightEffectBox::Break() {
   if (IsChannelling()) MainEffect()->Break();
+}
+
+void FightEffectBox::AddAttackData(FightAttackData& data) {
+  attacker.AddAttackData(data);
 }
 
 FightEffect* FightEffectBox::GetEffect(TriggerType type) const {

@@ -33,6 +33,9 @@ class FightEffectBox {
   /// Drops the rest of a channelled cast.
   void Break();
 
+  /// Hands an attack of one of its effects to the role, which lands or queues it.
+  void AddAttackData(FightAttackData& data);
+
   FightEffect* MainEffect() const { return listEffect.empty() ? nullptr : listEffect[0].get(); }
   FightEffect* GetEffect(TriggerType type) const;
   size_t EffectCount() const { return listEffect.size(); }

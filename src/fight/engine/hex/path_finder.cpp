@@ -30,9 +30,7 @@ std::vector<Hex> PathFinder::GetPath(const BattleGrid& grid, Hex start, Hex end)
   Reach(start, nullptr, end);
   while (openList.Count() > 0) {
     const HexCellPoint* node = openList.RemoveTop();
-    for (Hex direction : Hex::directions) {
-      const Hex cell = node->Coordinate.Add(direction);
-      if (!grid.IsFree(cell) || closeList.contains(cell)) continue;
+    for (Hex cell : GetNeighbortPoint(grid, node->Coordinate)) {
       if (cell == end) return TracePath(node, end);
       Reach(cell, node, end);
     }
@@ -48,6 +46,16 @@ void PathFinder::Clear() {
     hexcellPool.RecircleObject(std::move(node));
   }
   nodesInUse.clear();
+}
+
+/// The free neighbours that the search has not closed. Valid until the next call.
+const std::vector<Hex>& PathFinder::GetNeighbortPoint(const BattleGrid& grid, Hex cell) {
+  neighborCells.clear();
+  for (Hex direction : Hex::directions) {
+    const Hex neighbor = cell.Add(direction);
+    if (grid.IsFree(neighbor) && !closeList.contains(neighbor)) neighborCells.push_back(neighbor);
+  }
+  return neighborCells;
 }
 
 /// Opens the cell, or gives its open node the new parent if that is the shorter way.

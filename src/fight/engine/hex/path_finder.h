@@ -35,12 +35,14 @@ class PathFinder {
 
  private:
   void Clear();
+  const std::vector<Hex>& GetNeighbortPoint(const BattleGrid& grid, Hex cell);
   void Reach(Hex cell, const HexCellPoint* parent, Hex end);
 
   ObjectPool<HexCellPoint> hexcellPool;
   std::vector<std::unique_ptr<HexCellPoint>> nodesInUse;
   Heap<HexCellPoint*> openList;
   std::unordered_set<Hex, Vector2IntComparer, Vector2IntComparer> closeList;
+  std::vector<Hex> neighborCells;
 };
 
 }  // namespace velkor

@@ -45,8 +45,13 @@ void MoveReports(FightReports& from, FightReports& to) {
   from.clear();
 }
 
+bool ReportSortHandler(const std::shared_ptr<FightReport>& x,
+                       const std::shared_ptr<FightReport>& y) {
+  return x->id < y->id;
+}
+
 void SortReports(FightReports& reports) {
-  std::ranges::stable_sort(reports, {}, &FightReport::id);
+  std::ranges::stable_sort(reports, ReportSortHandler);
 }
 
 }  // namespace velkor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,8 +71,13 @@ struct FightReport {
 /// Shared, because listeners and scripts keep reports for as long as they like.
 using FightReports = std::vector<std::shared_ptr<FightReport>>;
 
-/// A report of record class T with the next id.
+/// Marks the record classes: the reports that stand for one `ReportType`, their `kType`.
 template <class T>
+concept FightReportAttribute =
+    std::derived_from<T, FightReport> && std::same_as<decltype(T::kType), const ReportType>;
+
+/// A report of record class T with the next id.
+template <FightReportAttribute T>
 std::shared_ptr<T> MakeReport(const std::string& playerId, float time) {
   auto report = std::make_shared<T>();
   report->id = FightReport::GetIndex();
@@ -83,6 +89,10 @@ std::shared_ptr<T> MakeReport(const std::string& playerId, float time) {
 
 /// Empties `from` onto the end of `to`.
 void MoveReports(FightReports& from, FightReports& to);
+
+/// Whether `x` is delivered before `y`.
+bool ReportSortHandler(const std::shared_ptr<FightReport>& x,
+                       const std::shared_ptr<FightReport>& y);
 
 /// Puts reports in the order of delivery.
 void SortReports(FightReports& reports);

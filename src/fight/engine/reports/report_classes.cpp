@@ -8,7 +8,7 @@
 namespace velkor {
 namespace {
 
-template <class... Reports>
+template <FightReportAttribute... Reports>
 std::map<std::string_view, const TypeInfo*> ByTypeName() {
   return {{ReportTypeName(Reports::kType), &TypeOf<Reports>()}...};
 }

@@ -131,11 +131,13 @@ class FightRole : public FightRoleAttributeBase {
   /// Takes the computed result of an attack, cure or mp gain.
   void AttackDataExecute(FightAttackData& data);
 
-  /// A miss is reported on the attacker.
+  /// The two sides of a miss. It is reported on the attacker; the role that dodged does nothing.
   void AttackDataMiss();
+  void AttackDataDodge(const FightRole& /*attacker*/) {}
 
   /// Lowers hp directly, past shields.
   virtual void DoHurt(int hurt, bool isCrit, DamageSourceType source, FightDamageType damageType);
+  void DoTreat(const FightAttackData& data);
   void DoCure(int amount, bool isCrit, DamageSourceType source);
 
   /// Does nothing to the dead.

@@ -43,7 +43,7 @@ void FightRole::AttackDataDefense(FightAttackData& data) const {
 
 void FightRole::AttackDataExecute(FightAttackData& data) {
   if (data.DamageType() == FightDamageType::Hp) {
-    DoCure(data.hurt, data.isCrit, data.damageSourceType);
+    DoTreat(data);
     return;
   }
   if (data.DamageType() == FightDamageType::Mp) {
@@ -99,6 +99,10 @@ void FightRole::DoHurt(int hurt, bool isCrit, DamageSourceType source, FightDama
   if (HpMax() != 0) AddMp(Saturate(hurt * kMpPerFullHealth / HpMax()));
   ReportHurt(hurt, isCrit, source, damageType);
   if (hp <= 0 && !StatusCheck(RoleStatus::Undead)) Die();
+}
+
+void FightRole::DoTreat(const FightAttackData& data) {
+  DoCure(data.hurt, data.isCrit, data.damageSourceType);
 }
 
 void FightRole::DoCure(int amount, bool isCrit, DamageSourceType source) {
