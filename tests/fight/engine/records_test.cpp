@@ -47,8 +47,8 @@ TEST_F(Records, EveryKindOfReportReadsBackAsItsClass) {
 }
 
 TEST_F(Records, AReportWithoutAClassIsAPlainOne) {
-  for (const auto& report :
-       FightReplayText::Parse(R"({}&[{"id": 2, "type": "TeamPoint"}, {"id": 2}])").reports) {
+  for (const char* json : {R"({"id": 2, "type": "TeamPoint"})", R"({"id": 2})"}) {
+    const auto report = ReportPocoJsonSerializerStrategy::DeserializeObject(json);
     EXPECT_EQ(typeid(*report), typeid(FightReport));
     EXPECT_EQ(report->id, 2);
   }

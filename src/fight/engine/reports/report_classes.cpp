@@ -3,6 +3,7 @@
 #include "fight/engine/reports/battle_reports.h"
 #include "fight/engine/reports/role_reports.h"
 #include "fight/engine/reports/ship_reports.h"
+#include "platform/core/json_records.h"
 #include "platform/core/type_registry.h"
 
 namespace velkor {
@@ -33,6 +34,11 @@ const std::map<std::string_view, const TypeInfo*>& ReportPocoJsonSerializerStrat
 const TypeInfo* ReportPocoJsonSerializerStrategy::ChooseClass(std::string_view type) {
   const auto found = DicType().find(type);
   return found == DicType().end() ? &TypeOf<FightReport>() : found->second;
+}
+
+std::shared_ptr<FightReport> ReportPocoJsonSerializerStrategy::DeserializeObject(
+    std::string_view json) {
+  return FromJson<std::shared_ptr<FightReport>>(json, "fight report");
 }
 
 void RegisterFightReportTypes(TypeRegistry& registry) {

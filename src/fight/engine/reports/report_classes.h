@@ -3,7 +3,7 @@
 #include <map>
 #include <string_view>
 
-#include "platform/core/describe.h"
+#include "fight/engine/reports/fight_report.h"
 
 namespace velkor {
 
@@ -14,6 +14,9 @@ struct ReportPocoJsonSerializerStrategy {
 
   /// The plain `FightReport` for a name without a class.
   static const TypeInfo* ChooseClass(std::string_view type);
+
+  /// Reads one report as its record class. It keeps its recorded id.
+  static std::shared_ptr<FightReport> DeserializeObject(std::string_view json);
 };
 
 /// Makes the reports known to Lua.
