@@ -112,6 +112,14 @@ void BattleField::GetReport(FightReports& reports) {
   std::erase_if(listObject, [](const auto& object) { return object->state == BattleState::Die; });
 }
 
+size_t BattleField::AuraCount() const {
+  size_t count = 0;
+  for (const FightRole* role : listRoles) {
+    count += role->AuraCount();
+  }
+  return count;
+}
+
 void BattleField::Die(const FightRole& role) {
   grid.Vacate(role.position, role.id);
   composite.Die();

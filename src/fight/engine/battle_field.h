@@ -77,6 +77,9 @@ class BattleField {
   /// All summons for an empty `masterId`.
   std::vector<FightRole*> GetSummons(const std::string& masterId) const;
 
+  /// How many auras its roles hold between them.
+  size_t AuraCount() const;
+
   /// Null in a crew battle.
   FightRoleShip* GetShip() const { return listShips.empty() ? nullptr : listShips.front(); }
 

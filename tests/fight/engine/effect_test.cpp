@@ -96,6 +96,20 @@ TEST_F(Effects, ThatBreedWithoutEndAreSwitchedOff) {
   EXPECT_EQ(log.Take(LogLevel::Error, "effect breed does not end"), 1);
 }
 
+TEST_F(Effects, TheRolesOfABattlefieldShareALimitOfAuras) {
+  for (const char* uid : {"b", "c", "d"}) {
+    Ours(uid, 0);
+  }
+  Start();
+  AddRow(StaticData::dicAuraInfo, R"({"id": "r"})");
+  const Chain pileUp = {Self(), Do(Code::AuraAdd, {}, {"r"}), Do(Code::ToStep, {1, 249})};
+  for (const char* uid : {"a", "b", "c", "d"}) {
+    EXPECT_EQ(Cast(uid, pileUp), uid);
+  }
+  EXPECT_EQ(Cast("x", pileUp), "stopped");
+  EXPECT_EQ(log.Take(LogLevel::Error, "there are 1024 auras on the battlefield already"), 1);
+}
+
 TEST_F(Effects, TeachSwitchExtendAndCastSkills) {
   AddSkill("s", SkillType::Passive, TriggerType::AttackBefore, {Self(), Mark("s")});
   AddEffect("more", TriggerType::AttackBefore, {Self(), Mark("more")});

@@ -11,8 +11,6 @@
 namespace velkor {
 namespace {
 
-constexpr size_t kMaxPile = 256;
-
 std::map<FightEffectActionType, ActionKind> BuildCodeTable() {
   std::map<FightEffectActionType, ActionKind> table;
   for (auto family :
@@ -83,8 +81,8 @@ void FightEffectAction::KeepFirst(std::vector<FightRole*>& roles, int cap) {
   if (cap < std::ssize(roles)) roles.resize(cap);
 }
 
-void FightEffectAction::RequireRoom(size_t count, const char* what) {
-  if (count >= kMaxPile) throw BadEffectData("there are {} {} already", count, what);
+void FightEffectAction::RequireRoom(size_t count, const char* what, size_t limit) {
+  if (count >= limit) throw BadEffectData("there are {} {} already", count, what);
 }
 
 }  // namespace velkor

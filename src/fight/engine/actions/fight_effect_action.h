@@ -38,6 +38,8 @@ class FightEffectAction {
   virtual void Update(float /*nowTime*/) {}
 
  protected:
+  static constexpr size_t kMaxPile = 256;
+
   /// A parameter, at the effect's level if the row scales it. One that the row lacks is 0.
   int GetValue(size_t index) const;
 
@@ -67,7 +69,7 @@ class FightEffectAction {
 
   /// Skills, effects and auras pile up with no limit in the rules, so data that doubles them would
   /// bring a fight to a halt. Throws `BadEffectData` when `count` of them are too many already.
-  static void RequireRoom(size_t count, const char* what);
+  static void RequireRoom(size_t count, const char* what, size_t limit = kMaxPile);
 
   const FightEffectActionInfo& info;
   FightEffect& effect;

@@ -12,6 +12,10 @@
 namespace velkor {
 namespace {
 
+/// Each aura can cover every role, so it is their sum that slows a fight. This many let each of 32
+/// fighters put one on all 32.
+constexpr size_t kMaxAurasOnField = 1024;
+
 struct FightEffectActionBuffAdd : FightEffectAction {
   using FightEffectAction::FightEffectAction;
 
@@ -65,6 +69,7 @@ struct FightEffectActionAuraAdd : FightEffectAction {
     }
     for (FightRole* target : Targets()) {
       RequireRoom(target->AuraCount(), "auras");
+      RequireRoom(target->battleField->AuraCount(), "auras on the battlefield", kMaxAurasOnField);
       target->AuraAdd(
           Role().Composite().Make<FightAura>(Role(), *target, row, effect.level, Role().Time()));
     }

@@ -40,6 +40,9 @@ void FightAura::Clear() {
 }
 
 void FightAura::Trigger(FightRole& role, TriggerType type, FightAttackDataBase* something) {
+  // Every event of every member comes here, and few concern the aura.
+  if (!fightEffectBox.GetEffect(type)) return;
+
   if (!something) {
     something = &triggerDataByRole.try_emplace(&role, attacker, role, level, DamageSourceType::Aura)
                      .first->second;
