@@ -24,6 +24,7 @@ const std::map<std::string, std::string> kEffects = {
     {"Spark.json", R"({"FightSCAttack": {"lifeTime": 0.5}})"},
     {"Three.json", R"({"children": [{"name": "A", "from": "Spark"}, {"name": "B", "from": "Spark"},
                                     {"name": "C", "from": "Spark"}]})"},
+    {"Loop.json", R"({"from": "Three", "FightSCAttackGroup": {"listFightSCAttacks": [".", "A"]}})"},
     {"Spawn.json",
      R"({"from": "Three", "FightSCAttackSpawn": {"listFightSCAttacks": ["A", "B", "C"]}})"},
     {"Group.json",
@@ -130,6 +131,11 @@ TEST_F(AttacksTest, CompoundsHandOutTheirChildrenAndAreNeverReused) {
     EXPECT_FALSE(compound || bob.GetTransform().Find("B")) << name;
     EXPECT_EQ(targets->empty(), name == "Group") << "only a group's children share the list";
   }
+}
+
+TEST_F(AttacksTest, AGroupThatListsItselfStillStartsTheOthers) {
+  const Ref<Transform> group = Play("Loop", ann, MakeTargets({bob}));
+  EXPECT_TRUE(group->Find("A")->GetComponent<FightSCAttack>()->IsActive());
 }
 
 TEST_F(AttacksTest, ABallArcsToTheShipAndTellsItOnce) {

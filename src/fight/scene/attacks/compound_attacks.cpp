@@ -21,6 +21,11 @@ bool FightSCAttackCompound::HandToTarget(size_t index) {
   return true;
 }
 
+void FightSCAttackCompound::StartChild(size_t index, const FightTargets& targets) {
+  FightSCAttack& child = *listFightSCAttacks[index];
+  if (!child.IsActive()) child.SetData(nullptr, *attacker, targets, timeDie, timeScale);
+}
+
 void FightSCAttackCompound::ReturnPool() {
   if (!poolObj) return Destroy(Owner());
   poolObj->OnDestroy();
@@ -35,8 +40,7 @@ void FightSCAttackGroup::SetData(const EffectItem& item, FightSCRole& source,
                                  const FightTargets& targets, float dieTime, float speed) {
   FightSCAttack::SetData(item, source, targets, dieTime, speed);
   for (size_t index = 0; index < listFightSCAttacks.size(); ++index) {
-    if (needSetParent && !HandToTarget(index)) continue;
-    listFightSCAttacks[index]->SetData(nullptr, source, targets, dieTime, speed);
+    if (!needSetParent || HandToTarget(index)) StartChild(index, targets);
   }
 }
 
@@ -48,9 +52,7 @@ void FightSCAttackSpawn::SetData(const EffectItem& item, FightSCRole& source,
                                  const FightTargets& targets, float dieTime, float speed) {
   FightSCAttack::SetData(item, source, targets, dieTime, speed);
   for (size_t index = 0; index < listFightSCAttacks.size(); ++index) {
-    if (!HandToTarget(index)) continue;
-    const FightTargets own = MakeTargets({(*targets)[index]});
-    listFightSCAttacks[index]->SetData(nullptr, source, own, dieTime, speed);
+    if (HandToTarget(index)) StartChild(index, MakeTargets({(*targets)[index]}));
   }
 }
 

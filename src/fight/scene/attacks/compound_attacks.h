@@ -16,6 +16,8 @@ class FightSCAttackCompound : public FightSCAttack {
   /// Puts the child with that index under the target with the same one. Without such a target it
   /// hides the child and answers false.
   bool HandToTarget(size_t index);
+  /// Skips a child that is running, as one is that lists itself or a player above it.
+  void StartChild(size_t index, const FightTargets& targets);
 
  private:
   void ReturnPool() override;
