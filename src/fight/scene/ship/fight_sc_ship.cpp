@@ -3,6 +3,7 @@
 #include "fight/engine/reports/role_reports.h"
 #include "fight/scene/overlays/fight_damage_label.h"
 #include "fight/scene/ship/ship_items.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/type_builder.h"
 #include "platform/scene/transform.h"
@@ -37,7 +38,8 @@ void FightSCShip::ShowHurt(const FightReportRoleHurt& hurt) {
   const Vector3 position = GetHurtPosition(hurt.source);
   FightLabel label = LabelFor(hurt);
   label.scale = (position.z - kNaturalDepth) / kDoublingDepth + 1;
-  FightDamageLabel::Show(label, position);
+  // A missing template must not keep the hp that follows from the ship.
+  Guarded([&] { FightDamageLabel::Show(label, position); });
 }
 
 Vector3 FightSCShip::GetHitPosition(bool /*isHit*/) {

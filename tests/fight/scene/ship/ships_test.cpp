@@ -196,6 +196,38 @@ TEST_F(Ships, AnEnemyHasFoamAndSinksBurning) {
   EXPECT_EQ(Raider().monsterInfo->animators[0]->CurrentState(), "Die");
 }
 
+TEST_F(Ships, ABossLoadsItsModelAndAnIslandKeepsItsOwn) {
+  FightSCModelShip& boss =
+      *Spawn(R"({"FightSCShipBoss": {"rootShip": "."}})")->GetComponent<FightSCShipBoss>();
+  const Ref<SceneObject> land = LoadTools::LoadGameObject("ShipModel", "raider");
+  FightSCModelShip& island = *land->AddComponent<FightSCShipIsland>();
+  island.monsterInfo = land->GetComponent<FightSCMonsterInfo>();
+
+  for (const auto& [ship, scale] : {std::pair(&boss, 2), std::pair(&island, 1)}) {
+    ship->LoadShip("raider");
+    Step();
+    EXPECT_EQ(ship->GetHitPosition(true), kUp * scale);
+    EXPECT_EQ(ship->AddRole("gun", "")->ship.Get(), ship);
+    ship->Die();
+    EXPECT_EQ(ship->monsterInfo->animators[0]->CurrentState(), "Die");
+  }
+  EXPECT_EQ(Count("Enemy_ShipWave0"), 3) << "one each, and the raider's";
+  EXPECT_EQ(Count("Ship_Burn"), 2);
+}
+
+TEST_F(Ships, AHurtCountsEvenWithoutItsLabel) {
+  auto& hurt = Raise<FightReportRoleHurt>("raider", "them");
+  hurt.isHit = true;
+  hurt.damageType = FightDamageType::Hp;
+  hurt.hp = 60;
+  Install("Fight3D", {});
+  LoadTools::UnLoadAssetsBundle("fight3d");
+  Deliver();
+  log.Take(LogLevel::Error, "FightDamageRestoreLabel");
+  EXPECT_EQ(log.Take(LogLevel::Exception, "FightDamageRestoreLabel"), 1);
+  EXPECT_EQ(Raider().hp, 60);
+}
+
 TEST_F(Ships, AFlatShipFiresFromItsPointsInTurn) {
   const Ref<SceneObject> model = LoadTools::LoadGameObject("ShipModel", "raider");
   FightSCShipSpine& ship = *model->AddComponent<FightSCShipSpine>();
