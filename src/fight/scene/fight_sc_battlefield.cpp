@@ -5,6 +5,7 @@
 #include "fight/scene/fight_bundles.h"
 #include "fight/scene/ship/fight_sc_ship.h"
 #include "frame/load/load_tools.h"
+#include "platform/animation/skeleton/skeleton_animation.h"
 #include "platform/core/type_builder.h"
 
 namespace velkor {
@@ -36,6 +37,7 @@ void FightSCBattlefield::FightOnBattlefield(FightSCRoleFighter& fighter, Hex pos
   fighter.battlefield = this;
   dic[fighter.roleId] = fighter;
   fighter.GetTransform().SetLocalPosition(GetPosition(position));
+  fighter.skeletonAnimator->GetTransform().SetLocalScale(kOne);
   fighter.Face(isMain);
   fighter.Owner().SetActive(true);
 }
