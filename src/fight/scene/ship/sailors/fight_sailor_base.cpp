@@ -45,8 +45,8 @@ void FightSailorBase::SetAnimation(const std::string& name, bool loop) {
 }
 
 void FightSailorBase::MoveTo(Vector3 target, float time, Action callback) {
-  if (!isOnDeck) GetTransform().SetLocalPosition(target.x > 0 ? Right : LEFT);
-  isOnDeck = true;
+  if (pos == Place::Cabin) GetTransform().SetLocalPosition(target.x > 0 ? Right : LEFT);
+  pos = Place::Deck;
   MoveToImmediate(target, time, std::move(callback));
 }
 
@@ -70,7 +70,7 @@ void FightSailorBase::ReadyGo(float wait, Action callback) {
     Owner().SetLayer(Layers::Named(kFightLayer));
     if (callback) callback();
   };
-  if (isOnDeck) {
+  if (pos == Place::Deck) {
     MoveCabin([this, wait, comeOut] { Wait(wait, comeOut); }, kRestBelowTime);
   } else {
     Wait(wait, comeOut);
@@ -90,7 +90,7 @@ Vector3 FightSailorBase::Beside(Vector3 place, float distance) {
 }
 
 void FightSailorBase::GoBelow() {
-  isOnDeck = false;
+  pos = Place::Cabin;
   Owner().SetLayer(Layers::kDefault);
 }
 

@@ -26,6 +26,8 @@ enum class SailorProfession { None = 0, Hand = 2, Doctor = 3 };
 /// A sailor on the player's deck, who comes out of a cabin for one job and goes back after it.
 class FightSailorBase : public DeckHand {
  public:
+  enum class Place { Cabin, Deck };
+
   static void Describe(TypeBuilder<FightSailorBase>& type);
 
   static constexpr std::array DressName{"Phiz", "Hairstyle", "Coat", "Pants"};
@@ -49,7 +51,7 @@ class FightSailorBase : public DeckHand {
 
   std::shared_ptr<FightAttributionSailor> data;  ///< If set, it is dressed by this at its start.
   std::string skin;
-  bool isOnDeck = false;
+  Place pos = Place::Cabin;
   int direct = 1;
 
  protected:

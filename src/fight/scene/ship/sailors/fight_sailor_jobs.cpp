@@ -100,7 +100,7 @@ void FightSailorCrew::DisasterMoveToRelief() {
 
 void FightSailorCrew::DisasterMoveToReliefEnd() {
   SetAnimation(kRepairAnimation, true);
-  Wait(fixTime * kRepairShare, [this] { Home(); });
+  Wait(fixTime * kRepairShare, [this] { DisasterReliefEnd(); });
 }
 
 void FightSailorCrew::LeaveDeck() {
@@ -135,7 +135,7 @@ void FightSailorShipEvent::DisasterMoveToRelief() {
 
 void FightSailorShipEvent::DisasterMoveToReliefEnd() {
   SetAnimation(evt == ShipEvent::Fire ? "bail" : kRepairAnimation, true);
-  Wait(fixTime, [this] { Home(); });
+  Wait(fixTime, [this] { DisasterReliefEnd(); });
 }
 
 void FightSailorShipEvent::Hear(const FightReportShipEventDone& report) {

@@ -15,6 +15,8 @@ class FightSailorOnJob : public FightSailorBase {
   static void Describe(TypeBuilder<FightSailorOnJob>& type);
 
   SailorProfession GetProfession() const override { return SailorProfession::Hand; }
+  /// The job is finished, one way or another.
+  void Home();
 
  protected:
   void OnStart() override;
@@ -24,8 +26,6 @@ class FightSailorOnJob : public FightSailorBase {
   void Serve(const std::string& team, const std::string& role);
   /// Drops the job, if it is for this role and not finished yet.
   void CallOff(const std::string& team, const std::string& role);
-  /// The job is finished, one way or another.
-  void Home();
 
  private:
   virtual void LeaveDeck() = 0;
@@ -59,13 +59,15 @@ class FightSailorCrew : public FightSailorOnJob {
   /// The walk and the work together take `time`.
   void SetEvent(const std::string& team, const std::string& cannonId, CannonEvent event,
                 Vector3 place, float time);
+  /// Sets out for the job that `SetEvent` gave it last.
+  void DisasterMoveToRelief();
 
  private:
   void OnStart() override;
   void LeaveDeck() override;
   void Hear(const FightReportCannonEventDone& report) { CallOff(report.playerId, report.roleId); }
-  void DisasterMoveToRelief();
   void DisasterMoveToReliefEnd();
+  void DisasterReliefEnd() { Home(); }
 
   CannonEvent evt = {};
   Vector3 endPos;
@@ -79,6 +81,8 @@ class FightSailorShipEvent : public FightSailorOnJob {
 
   void SetEvent(const std::string& team, const std::string& shipId, ShipEvent event, int eventIndex,
                 Vector3 place);
+  /// Sets out for the job that `SetEvent` gave it last.
+  void DisasterMoveToRelief();
 
   /// Together they last as long as a rescue does in the rules.
   float runTime = 4;
@@ -88,8 +92,8 @@ class FightSailorShipEvent : public FightSailorOnJob {
   void OnStart() override;
   void LeaveDeck() override;
   void Hear(const FightReportShipEventDone& report);
-  void DisasterMoveToRelief();
   void DisasterMoveToReliefEnd();
+  void DisasterReliefEnd() { Home(); }
 
   ShipEvent evt = {};
   int evtIndex = 0;
