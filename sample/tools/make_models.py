@@ -217,7 +217,10 @@ def galleon(m, band, canvas, stripe, masts):
     for x, z in ((3.4, -10.6), (-3.4, -10.6), (-3.3, -9.2), (3.2, 10.6), (-3.2, 10.6)):
         with m.at(x, 2.8, z, scale=1.4):
             barrel(m)
+    rig(m, canvas, stripe, masts)
 
+
+def rig(m, canvas, stripe, masts):
     for z, foot, scale in masts:
         with m.at(0, foot, z, scale=scale):
             with m.at(yaw=48):
@@ -227,6 +230,7 @@ def galleon(m, band, canvas, stripe, masts):
 
 
 END_MASTS = [(-14.2, 5.7, 1.6), (14, 5.7, 1.6)]  # z, height of the foot, scale
+MAIN_MASTS = [(-4.5, 2.8, 3), (4.5, 2.8, 2.8)]
 
 
 def coast(radius, angle):
@@ -272,7 +276,8 @@ MODELS = {
     "ship_dark": partial(ship, band="brick", canvas="iron", stripe="slate"),
     "galleon": partial(galleon, band="deep", canvas="cream", stripe="coral", masts=END_MASTS),
     "galleon_dark": partial(galleon, band="brick", canvas="iron", stripe="brick",
-                            masts=END_MASTS + [(-4.5, 2.8, 3), (4.5, 2.8, 2.8)]),
+                            masts=END_MASTS + MAIN_MASTS),
+    "galleon_masts": partial(rig, canvas="cream", stripe="coral", masts=MAIN_MASTS),
 }
 
 if __name__ == "__main__":

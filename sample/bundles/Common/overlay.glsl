@@ -1,5 +1,5 @@
 //! depth off
-// A flat marking that the slope it lies on does not cut.
+// For markings and labels in the world, which no slope or hull may cut.
 
 #ifdef FRAGMENT
 vec4 Fragment() { return Tinted(); }
