@@ -7,26 +7,29 @@ constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-BattleMapFaceData BattleMapFaceData::ToFace(const BattleMapInputData& corners, float u0, float u1) {
-  return {.p = {corners.begin(), corners.end()},
-          .uv = {{u0, 0}, {u0, 1}, {u1, 1}, {u1, 0}},
-          .triangle = {kQuadIndices.begin(), kQuadIndices.end()}};
-}
+BattleMapFaceData::BattleMapFaceData() : p(kCorners), uv(kCorners), triangle{0, 1, 3, 0, 2, 3} {}
 
-void BattleMapFaceData::Join(const BattleMapFaceData& other) {
-  for (const int index : other.triangle) {
-    triangle.push_back(QuadCount() * kCorners + index);
+BattleMapFaceData::BattleMapFaceData(const BattleMapInputData& corners)
+    : p(corners.points.begin(), corners.points.end()),
+      uv{{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+      triangle(kQuadIndices.begin(), kQuadIndices.end()) {}
+
+BattleMapFaceData BattleMapFaceData::Join(BattleMapFaceData a, const BattleMapFaceData& b) {
+  for (const int index : b.triangle) {
+    a.triangle.push_back(a.QuadCount() * kCorners + index);
   }
-  p.insert(p.end(), other.p.begin(), other.p.end());
-  uv.insert(uv.end(), other.uv.begin(), other.uv.end());
+  a.p.insert(a.p.end(), b.p.begin(), b.p.end());
+  a.uv.insert(a.uv.end(), b.uv.begin(), b.uv.end());
+  return a;
 }
 
-void BattleMapFaceData::DelStart() {
-  if (p.empty()) return;
-  p.erase(p.begin(), p.begin() + kCorners);
-  uv.erase(uv.begin(), uv.begin() + kCorners);
+BattleMapFaceData BattleMapFaceData::DelStart(BattleMapFaceData a) {
+  if (a.p.empty()) return a;
+  a.p.erase(a.p.begin(), a.p.begin() + kCorners);
+  a.uv.erase(a.uv.begin(), a.uv.begin() + kCorners);
   // Every quad has the same pattern of indices, so it is the last ones that are now too many.
-  triangle.resize(triangle.size() - kQuadIndices.size());
+  a.triangle.resize(a.triangle.size() - kQuadIndices.size());
+  return a;
 }
 
 }  // namespace velkor

@@ -46,7 +46,7 @@ void BattleMapPlayerShipDrag::On_DragStart(const Gesture& gesture) {
   customLine->Clear();
   path.clear();
   LineAddPoint(start);
-  if (!IsRoutineRunning(waitingToSail)) waitingToSail = StartRoutine(Run());
+  if (!IsRoutineRunning(waitingToSail)) waitingToSail = StartRoutine(run());
 }
 
 void BattleMapPlayerShipDrag::On_SimpleTap(const Gesture& gesture) {
@@ -74,15 +74,20 @@ void BattleMapPlayerShipDrag::Append(Vector3 point) {
   customLine->AddPoint(point);
 }
 
-Routine BattleMapPlayerShipDrag::Run() {
+Routine BattleMapPlayerShipDrag::run() {
   // A freeze disables this control, and must hold even a route that has only just been drawn.
-  while (customLine->points.size() < 2 || !IsEnabled())
+  while (GetWayPos().size() < 2 || !IsEnabled()) {
     co_await NextFrame();
+  }
   Move();
 }
 
+const std::vector<Vector3>& BattleMapPlayerShipDrag::GetWayPos() const {
+  return customLine->points;
+}
+
 void BattleMapPlayerShipDrag::Move() {
-  path = customLine->points;
+  path = GetWayPos();
   shipMove->Move(path, 0);
 }
 
@@ -93,7 +98,7 @@ void BattleMapPlayerShipDrag::ReachedNetxPoint() {
 
 void BattleMapPlayerShipDrag::ReachedEnd() {
   // What was drawn after the ship set sail is still on the ribbon.
-  if (customLine->points.empty()) {
+  if (GetWayPos().empty()) {
     Stop();
   } else {
     Move();

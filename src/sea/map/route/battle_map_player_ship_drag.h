@@ -20,6 +20,8 @@ class BattleMapPlayerShipDrag : public PlayerShipDragBase {
   /// Takes the route from `p1` towards `p2` as far as the islands allow.
   void AddPoint(Vector3 p1, Vector3 p2);
   void LineAddPoint(Vector3 point);
+  /// What is left to sail: the ribbon's points.
+  const std::vector<Vector3>& GetWayPos() const;
 
   Ref<ShipMove> shipMove;
   float minDis = 0.1f;      ///< How far short of an island the route stops.
@@ -37,7 +39,7 @@ class BattleMapPlayerShipDrag : public PlayerShipDragBase {
 
   void Append(Vector3 point);
   /// Sets sail as soon as there is a ribbon.
-  Routine Run();
+  Routine run();
   void Move();
   void ReachedNetxPoint();
   void ReachedEnd();

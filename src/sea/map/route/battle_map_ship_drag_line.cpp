@@ -47,28 +47,37 @@ void BattleMapShipDragLine::AddNode(Vector3 p) {
   listNode.push_back(points.size() - before);
 }
 
+BattleMapFaceData BattleMapShipDragLine::ToFace(BattleMapInputData& corners) {
+  corners.height = Distance(corners.p1(), corners.p2());
+  return BattleMapFaceData(corners);
+}
+
 void BattleMapShipDragLine::LinkPoint() {
+  if (points.size() < 2) return;
   const Vector3 from = points.end()[-2];
   const Vector3 to = points.back();
   const Vector3 left = LeftOf(to - from).Normalized() * HalfWidth();
 
-  if (points.size() == 2) fd = {};
-  if (!fd.p.empty()) {
-    // The end of the quad before turns to meet this one.
-    fd.p.end()[-2] = from + left;
-    fd.p.end()[-1] = from - left;
+  BattleMapInputData corners(from - left, from + left, to + left, to - left);
+  BattleMapFaceData quad = ToFace(corners);
+  const int quadsPerRepeat = std::max(uvScale, 1);
+  for (Vector2& uv : quad.uv) {
+    uv.x = (faceNum % quadsPerRepeat + uv.x) * (1.0f / quadsPerRepeat);
   }
 
-  const int quadsPerRepeat = std::max(uvScale, 1);
-  const int phase = faceNum % quadsPerRepeat;
-  const float uStep = 1.0f / quadsPerRepeat;
-  fd.Join(BattleMapFaceData::ToFace({from - left, from + left, to + left, to - left}, phase * uStep,
-                                    (phase + 1) * uStep));
+  if (points.size() == 2 || !fd) {
+    fd = std::move(quad);
+    return;
+  }
+  // The end of the quad before turns to meet this one.
+  fd->p.end()[-2] = corners.p2();
+  fd->p.end()[-1] = corners.p1();
+  fd = BattleMapFaceData::Join(std::move(*fd), quad);
 }
 
 void BattleMapShipDragLine::DelStart() {
-  if (fd.QuadCount() > 1) {
-    fd.DelStart();
+  if (fd && fd->QuadCount() > 1) {
+    fd = BattleMapFaceData::DelStart(std::move(*fd));
     Draw();
   }
   if (!points.empty()) points.erase(points.begin());
@@ -76,20 +85,22 @@ void BattleMapShipDragLine::DelStart() {
 
 void BattleMapShipDragLine::DelNode() {
   if (listNode.empty()) return Clear();
-  for (size_t i = 0; i < listNode.front(); ++i)
+  for (size_t i = 0; i < listNode.front(); ++i) {
     DelStart();
+  }
   listNode.pop_front();
 }
 
 void BattleMapShipDragLine::Clear() {
   points.clear();
   listNode.clear();
-  fd = {};
+  fd.reset();
   if (const auto renderer = GetComponent<MeshRenderer>()) renderer->mesh = nullptr;
 }
 
 void BattleMapShipDragLine::Draw() {
-  if (const auto renderer = GetComponent<MeshRenderer>()) renderer->mesh = WallMesh(fd);
+  const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+  if (renderer && fd) renderer->mesh = WallMesh(*fd);
 }
 
 Mesh& BattleMapShipDragLine::WallMesh(const BattleMapFaceData& face) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "platform/scene/component.h"
 #include "sea/map/route/battle_map_face_data.h"
@@ -25,6 +26,17 @@ class BattleMapShipDragLine : public Component {
   void DelNode();
   void Clear();
 
+  /// Makes the quad of the newest segment.
+  void LinkPoint();
+  /// Hands the quads, if there are any, to the renderer.
+  void Draw();
+  /// Refills its one mesh.
+  Mesh& WallMesh(const BattleMapFaceData& face);
+  /// One quad of these corners, whose `height` it sets.
+  static BattleMapFaceData ToFace(BattleMapInputData& corners);
+  static BattleMapFaceData PointToFace(BattleMapInputData& corners) { return ToFace(corners); }
+
+  int NodeCount() const { return static_cast<int>(listNode.size()); }
   float HalfWidth() const { return width / 2; }
 
   int uvScale = 10;             ///< Quads to one repeat of the texture.
@@ -33,14 +45,8 @@ class BattleMapShipDragLine : public Component {
   std::vector<Vector3> points;  ///< Oldest first.
 
  private:
-  /// Makes the quad of the newest segment.
-  void LinkPoint();
-  void Draw();
-  /// Refills its one mesh.
-  Mesh& WallMesh(const BattleMapFaceData& face);
-
   Ref<Mesh> mesh;
-  BattleMapFaceData fd;
+  std::optional<BattleMapFaceData> fd;
   int faceNum = 0;  ///< The texture's phase, which runs on from one route to the next.
   std::deque<size_t> listNode;
 };
