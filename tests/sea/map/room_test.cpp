@@ -1,5 +1,7 @@
 #include "net/socket_helper.h"
 #include "platform/core/text.h"
+#include "sea/entities/flotage/flotage.h"
+#include "sea/map/room/battle_map_ship_pvp_drag.h"
 #include "sea/map/room/battle_map_ship_pvp_move.h"
 #include "sea/map/room/player_pvp_ship.h"
 #include "tests/support/sea_fixture.h"
@@ -7,27 +9,33 @@
 namespace velkor {
 namespace {
 
+constexpr char kPlayerShip[] = R"({
+  "BattleMapShipPvpMove": {"stepMaxTime": 0.5},
+  "PlayerPvpShip": {"rootShip": ".", "shipMove": ".", "objDrag": "Drag", "objTip": "Part",
+                    "objCompass": "Part"},
+  "children": [{"name": "Drag"}, {"name": "Part"}]
+})";
+constexpr char kNpcShip[] = R"({
+  "BattleMapShipPvpMove": {}, "SpriteRenderer": {},
+  "NpcPvpShip": {"rootShip": ".", "shipMove": ".", "spriteCamp": "."}
+})";
+constexpr char kPickup[] = R"({
+  "CircleCollider": {}, "PvpFlotage": {},
+  "PvpFlotageDestroyCreateEffect": {"path": "BattleMap", "prefabName": "puff"}
+})";
+
 class RoomTest : public SeaTest {
  protected:
   RoomTest() {
+    Install("BattleMap", {{"PlayerPvpShip.json", kPlayerShip},
+                          {"NpcPvpShip.json", kNpcShip},
+                          {"customLine.json", R"({"BattleMapShipDragLine": {}})"},
+                          {"puff.json", "{}"}});
     SceneObject::Create("Connection")->AddComponent<SocketHelper>();
     map->InitPvp(0, "me");
-    own = AddShip("me", 1);
-    foe = AddShip("foe", 2);
+    own = map->AddPvpPlayer("me", 1, kModel, 0, 0, "", 100)->GetComponent<PlayerPvpShip>();
+    foe = map->AddPvpPlayer("foe", 2, kModel, 0, 0, "", 100)->GetComponent<PlayerPvpShip>();
     Step();
-  }
-
-  Ref<PlayerPvpShip> AddShip(const std::string& id, int camp) {
-    const auto ship = Spawn(R"({
-      "BattleMapShipPvpMove": {"stepMaxTime": 0.5},
-      "PlayerPvpShip": {"rootShip": ".", "shipMove": ".", "objDrag": "Part", "objTip": "Part",
-                        "objCompass": "Part"},
-      "children": [{"name": "Part"}]
-    })")
-                          ->GetComponent<PlayerPvpShip>();
-    ship->isPlayer = id == "me";
-    ship->InitShip(id, camp, kModel, 1);
-    return ship;
   }
 
   static void Receive(const std::string& message) {
@@ -63,8 +71,9 @@ TEST_F(RoomTest, MalformedMessagesChangeNothing) {
 }
 
 TEST_F(RoomTest, AFoeHidesSinksAndComesBack) {
-  for (const char* message : {"33|me|1", "33|foe|1", "37|foe|70", "32|foe|5|5", "26|foe|3"})
+  for (const char* message : {"33|me|1", "33|foe|1", "37|foe|70", "32|foe|5|5", "26|foe|3"}) {
     Receive(message);
+  }
   Step();
   EXPECT_EQ(own->Owner().Layer(), 0);
   EXPECT_EQ(foe->Owner().Layer(), PlayerPvpShip::kHiddenLayer);
@@ -77,7 +86,45 @@ TEST_F(RoomTest, AFoeHidesSinksAndComesBack) {
   EXPECT_EQ(foe->GetTransform().Position(), Vector3(3, 4, 0));
 }
 
+TEST_F(RoomTest, AComputerShipObeysUntilItIsRemoved) {
+  Install("AtlasSea", {});
+  const Ref<SceneObject> npc = map->AddPvpNpc("n", 2, kModel, 1, 0, "", 50);
+  Receive("33|n|1");
+  Receive("32|n|3|0");
+  StepSeconds(1);
+  EXPECT_NEAR(npc->GetTransform().Position().x, 1.5f, 0.02f);
+  EXPECT_EQ(npc->Layer(), 0);
+
+  map->RemovePvpNcp("n");
+  Step();
+  Receive("32|n|0|0");
+  EXPECT_FALSE(npc);
+}
+
+TEST_F(RoomTest, ARouteIsWalkedAndReportedButMovesNoShip) {
+  AddLand({3, 0, 0}, {1, 2});
+  own->pvpDrag->minDis = 0.4f;
+  own->pvpDrag->AddPoint({5, 0, 0});
+  EXPECT_NEAR(map->objDragBeacon->GetTransform().Position().x, 2.4f, 0.001f);
+
+  StepSeconds(4);
+  EXPECT_EQ(SocketHelper::instance->sendSum, 5);
+  EXPECT_FALSE(map->objDragBeacon->IsActive());
+  EXPECT_EQ(own->GetTransform().Position(), Vector3());
+}
+
+TEST_F(RoomTest, OnlyAPickupThatNobodyTookLeavesItsEffect) {
+  for (const std::string taker : {"foe", "stranger"}) {
+    const Ref<Flotage> pickup = AddFloating("p", {4, 0, 0}, kPickup);
+    map->DelPvpFloat(taker, "f");
+    StepSeconds(2);
+    EXPECT_FALSE(pickup);
+    EXPECT_EQ(static_cast<bool>(map->rootTrigger->Find("puff")), taker == "stranger");
+  }
+}
+
 TEST_F(RoomTest, JoiningNeedsTheOwnShipToBeListed) {
+  map->InitPvp(0, "absent");
   EXPECT_THROW(map->PvpInitComplete({}), Error);
   EXPECT_EQ(SocketHelper::instance->sendSum, 0);
 }

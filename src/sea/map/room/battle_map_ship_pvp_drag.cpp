@@ -77,16 +77,26 @@ void BattleMapShipPvpDrag::OnFixedStep() {
 void BattleMapShipPvpDrag::MoveStep(float v) {
   _stepTime += v;
   while (PointCount() >= 2) {
-    if (_stepNeedTime == 0)
+    if (_stepNeedTime == 0) {
       _stepNeedTime = Distance(_listPath[0], _listPath[1]) / shipMove->speed();
+    }
     if (_stepNeedTime != 0) _position = Lerp(_listPath[0], _listPath[1], _stepTime / _stepNeedTime);
     if (_stepTime < _stepNeedTime) return;
 
     _stepTime -= std::exchange(_stepNeedTime, 0);
-    customLine->DelNode();
+    ArrivePoint();
     _listPath.pop_front();
   }
-  Clear();
+  Arrived();
+}
+
+void BattleMapShipPvpDrag::ArrivePoint() {
+  customLine->DelNode();
+}
+
+void BattleMapShipPvpDrag::OnArrivePointHandler() {
+  ArrivePoint();
+  if (customLine->NodeCount() <= 1) touch->SetActive(false);
 }
 
 void BattleMapShipPvpDrag::SendPositionIfDue() {

@@ -19,6 +19,15 @@ class BattleMapShipPvpDrag : public PlayerShipDragBase {
   /// Drops the route and hides the beacon.
   void Clear();
   void Stop() override { Clear(); }
+  /// Drops the route for a new one. The walk keeps the timing of the segment that it was on.
+  void DragNewLine();
+
+  /// Drops the ribbon's oldest node.
+  void ArrivePoint();
+  /// The same, and hides the beacon once no more than one node is left.
+  void OnArrivePointHandler();
+  /// The walk has reached the route's end.
+  void Arrived() { Clear(); }
 
   std::string playerId;
   Ref<BattleMapShipPvpMove> shipMove;  ///< Gives the speed and the interval between messages.
@@ -32,7 +41,6 @@ class BattleMapShipPvpDrag : public PlayerShipDragBase {
   int PointCount() const override { return static_cast<int>(_listPath.size()); }
   Ref<Camera> TouchCamera() const override;
 
-  void DragNewLine();
   void LineAddPoint(Vector3 point);
   void MoveStep(float v);
   void SendPositionIfDue();

@@ -8,7 +8,7 @@ void BattleMapShipPvpMove::Describe(TypeBuilder<BattleMapShipPvpMove>& type) {
   type.Base<BattleMapShipMove>().Field<&BattleMapShipPvpMove::stepMaxTime>("stepMaxTime", Stored);
 }
 
-void BattleMapShipPvpMove::MoveTo(Vector3 p) {
+void BattleMapShipPvpMove::MoveTo(Vector3 p, float /*time*/) {
   if (pathCount() == 0) PathAdd(GetTransform().Position());
   PathAdd(p);
   Move();

@@ -9,7 +9,8 @@ class BattleMapShipPvpMove : public BattleMapShipMove {
  public:
   static void Describe(TypeBuilder<BattleMapShipPvpMove>& type);
 
-  void MoveTo(Vector3 p);
+  /// How long the leg takes is up to the speed and `stepMaxTime`, whatever `time` says.
+  void MoveTo(Vector3 p, float time = 0);
 
   /// Seconds between the own ship's position messages, and so the most that a leg may take. With 0
   /// there is no limit.

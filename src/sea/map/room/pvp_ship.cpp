@@ -29,6 +29,8 @@ void PvpShip::Describe(TypeBuilder<PvpShip>& type) {
 void PvpShip::OnStart() {
   CollisionModel::OnStart();
   GetTransform().SetLocalEulerAngles(kLaunchAngles);
+  // The script may have made the connection only after the ship.
+  Listen();
 }
 
 void PvpShip::InitShip(const std::string& pid, int c, const std::string& shipAB, float speed) {
@@ -36,6 +38,10 @@ void PvpShip::InitShip(const std::string& pid, int c, const std::string& shipAB,
   camp = c;
   LoadUnder(SeaBundles::kShipModels, shipAB, rootShip);
   shipMove->SetSpeed(speed);
+  Listen();
+}
+
+void PvpShip::Listen() {
   if (const Ref<SocketHelper> connection = SocketHelper::instance) {
     connection->reciveEvent.Unsubscribe(*this);
     connection->reciveEvent.Subscribe(*this, &PvpShip::Receive);

@@ -46,6 +46,7 @@ class PvpShip : public CollisionModel {
   virtual void OnReLive();
 
  private:
+  void Listen();
   void Receive(const std::vector<std::string>& fields);
 };
 
