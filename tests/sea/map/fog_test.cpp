@@ -72,7 +72,7 @@ TEST_F(ProjectorFogTest, DarkensAllButWhatAViewerHasSeen) {
             "MeshRenderer": {"mesh": "standard:Quad", "materials": ["standard:Unlit"]}})");
   BattleMapFog& fog = *camera->Owner().AddComponent<BattleMapFog>();
   fog.topLeft = {-5, 5, 0};
-  fog.bottomRight = {5, -5, 0};
+  fog.bottomRight = {5, -4, 0};  // Lopsided, so that a flip by halves would show.
   fog.m_fogOfWarTexSize = 32;
   fog.CreatFog(4);
   fog.AddViewTarget(Spawn(R"({"Transform": {"localPosition": [2, 3, 0]}})")->GetTransform());

@@ -39,6 +39,7 @@ BattleMapFog::BattleMapFog() = default;
 BattleMapFog::~BattleMapFog() = default;
 
 void BattleMapFog::OnWake() {
+  DirY = -1;
   GetComponent<Camera>()->willRender.Subscribe(*this, &BattleMapFog::PaintNextViewer);
 }
 
@@ -84,10 +85,13 @@ void BattleMapFog::CreateProjector() {
 }
 
 float BattleMapFog::EncloseCorners() {
-  const Matrix view = Matrix::Compose({}, projector->GetTransform().Rotation().Inverse(), kOne);
+  // The flip is part of the one matrix, so that a place is looked up where it was painted.
+  const Matrix view = Matrix::Compose({}, projector->GetTransform().Rotation().Inverse(), kOne) *
+                      Matrix::Compose({}, {}, {1, DirY, 1});
   std::vector<Vector3> corners{topLeft, topRight, bottomLeft, bottomRight};
-  for (Vector3& corner : corners)
+  for (Vector3& corner : corners) {
     corner = view.MultiplyPoint(corner);
+  }
 
   const Bounds area = BoundsAround(corners);
   castMatrix = Matrix::Orthographic(area.min.x, area.max.x, area.min.y, area.max.y,
@@ -100,7 +104,6 @@ void BattleMapFog::PaintNextViewer() {
   std::erase_if(viewers, [](const Viewer& viewer) { return !viewer.target; });
   if (!IsRunning() || !fogTexture || !paintMaterial || viewers.empty()) return;
 
-  // Painting and casting share one way up here, so the viewer's y needs no flipping.
   const Viewer& viewer = viewers[nextViewer++ % viewers.size()];
   const Vector2 clip = castMatrix.ProjectPoint(viewer.target->Position()).XY();
   const Vector2 uv = (clip + Vector2{1, 1}) / 2;

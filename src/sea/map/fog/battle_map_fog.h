@@ -42,6 +42,8 @@ class BattleMapFog : public Component {
   LayerMask m_fogCoverLayer;
   Vector3 m_projecterPosition;
   Vector3 m_projecterEulerAngle;
+  /// What y is multiplied by on its way into the fog's texture: -1 from waking on.
+  float DirY = 1;
 
  private:
   struct Viewer {

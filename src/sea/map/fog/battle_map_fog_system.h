@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/vector.h"
 #include "platform/scene/component.h"
 
@@ -22,6 +24,7 @@ class BattleMapFogSystem : public Component {
   void AddTempRevealer(Vector3 /*position*/, float /*radius*/, int /*leftMS*/) {}
 
   Ref<SceneObject> objFOWRender;
+  std::vector<Ref<SceneObject>> listRevealers;  ///< A scene may list some; they reveal nothing.
 
  private:
   void OnStart() override { Init(); }

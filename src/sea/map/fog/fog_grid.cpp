@@ -58,8 +58,9 @@ void FogGrid::Blur() {
     for (int x = 0; x < size; ++x) {
       int sum = 0;
       for (const int row : around(y)) {
-        for (const int column : around(x))
+        for (const int column : around(x)) {
           sum += visible[column + row * size];
+        }
       }
       blurred[x + y * size] = static_cast<uint8_t>(sum / kNeighbourhood);
     }

@@ -109,8 +109,9 @@ void FOWSystem::OnFrame() {
 }
 
 void FOWSystem::OnLateFrame() {
-  if (mState == State::NeedUpdate && Time::FrameCount() % kFramesBetweenChances == 0)
+  if (mState == State::NeedUpdate && Time::FrameCount() % kFramesBetweenChances == 0) {
     UpdateBuffer();
+  }
 }
 
 void FOWSystem::RenderImmediately() {
@@ -139,8 +140,9 @@ void FOWSystem::UpdateBuffer() {
     grid->Reveal(ToTexels(revealer->GetPosition()),
                  revealer->GetRadius() * WorldToTex() - radiusOffset);
   }
-  for (int i = 0; i < blurIterations; ++i)
+  for (int i = 0; i < blurIterations; ++i) {
     grid->Blur();
+  }
   grid->EndPass();
   mState = State::UpdateTexture;
 }

@@ -18,8 +18,9 @@ float Hash(int x, int y) {
 float Smoothed(int x, int y) {
   float sum = 0;
   for (const int dy : {-1, 0, 1}) {
-    for (const int dx : {-1, 0, 1})
+    for (const int dx : {-1, 0, 1}) {
       sum += Hash(x + dx, y + dy) / (4 << (dx * dx + dy * dy));
+    }
   }
   return sum;
 }
