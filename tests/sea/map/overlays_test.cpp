@@ -1,9 +1,11 @@
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/core/file.h"
 #include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
 #include "sea/map/battle_map_camera_drag.h"
 #include "sea/map/overlays/dialog_box.h"
+#include "sea/map/overlays/hud_helpers.h"
 #include "sea/map/overlays/sea_tri_info.h"
 #include "sea/map/overlays/view_decoration.h"
 #include "tests/support/sea_fixture.h"
@@ -34,6 +36,32 @@ TEST_F(SeaOverlayTest, ABubbleFitsItsTextFollowsItsShipAndEnds) {
   EXPECT_EQ(box->GetTransform().Position(), Vector3(2, 1, 0));
   StepSeconds(1.1);
   EXPECT_FALSE(box);
+}
+
+TEST_F(SeaOverlayTest, ABubbleOverAPointIsNotScaled) {
+  DialogBox& box = *Spawn(R"({"RectTransform": {}, "Image": {},
+    "DialogBox": {"bg": ".", "texContent": "Text", "updateScale": true},
+    "children": [{"name": "Text", "RectTransform": {}, "Text": {}}]
+  })")->GetComponent<DialogBox>();
+  box.SetData("Ahoy", 1, 1, {});
+  Step();
+  EXPECT_EQ(box.GetTransform().Position(), Vector3(0, 0, -1));
+  EXPECT_EQ(box.GetTransform().LocalScale(), kOne);
+}
+
+TEST_F(SeaOverlayTest, HudPiecesScaleByDepthAndDimHighUp) {
+  const Ref<SceneObject> piece = Spawn(R"({"HudScale": {"update": true},
+                                           "CanvasGroup": {}, "TaskTalkAhpla": {"canvas": "."}})");
+  Transform& transform = piece->GetTransform();
+  transform.SetPosition({0, 400, 0});
+  Step();
+  EXPECT_NEAR(transform.LocalScale().x, 34.01f, 0.01f);
+  EXPECT_EQ(piece->GetComponent<CanvasGroup>()->Alpha(), 1);
+
+  transform.SetPosition({0, 401, -0.53f});
+  Step();
+  EXPECT_FLOAT_EQ(transform.LocalScale().x, 25);
+  EXPECT_FLOAT_EQ(piece->GetComponent<CanvasGroup>()->Alpha(), 0.7f);
 }
 
 TEST_F(SeaOverlayTest, AWaveThatIsLeftBehindComesBackIntoView) {

@@ -1,5 +1,6 @@
 #include "sea/map/overlays/dialog_box.h"
 
+#include "frame/utils/tools.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text/text.h"
 #include "platform/core/type_builder.h"
@@ -34,9 +35,12 @@ void DialogBox::SetData(const std::string& content, float duration, int dir, Vec
                       kPadding);
   bubble.SetPivot(dir == 1 ? kTailLeft : kTailRight);
 
+  if (BattleMap::instance) {
+    seaCamera = BattleMap::instance->cameraSea->GetTransform();
+    pos = Tools::CalculatePosOffest(pos, seaCamera->Position(), height);
+  }
   GetTransform().SetPosition(pos);
-  if (BattleMap::instance) seaCamera = BattleMap::instance->cameraSea->GetTransform();
-  StandOver(target ? target->Position() : pos);
+  Follow();
   Destroy(Owner(), duration);
 }
 

@@ -19,7 +19,8 @@ class DialogBox : public SeaLabel {
   Ref<SceneObject> objtalkBg;
   Ref<Text> texContent;
   Ref<Image> bg;
-  Ref<Transform> target;  ///< What it follows; set it before `SetData`.
+  /// What it follows; set it before `SetData`. Without one it is neither tilted nor scaled.
+  Ref<Transform> target;
 
  private:
   void OnFrame() override { Follow(); }

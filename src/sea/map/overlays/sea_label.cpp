@@ -20,8 +20,9 @@ void SeaLabel::StandOver(Vector3 point) {
   Transform& transform = GetTransform();
   transform.SetEulerAngles({tilt, 0, 0});
   transform.SetPosition(Tools::CalculatePosOffest(point, eye, height));
-  if (updateScale)
+  if (updateScale) {
     transform.SetLocalScale(kOne * (rate * std::abs(eye.z / std::cos(tilt * kDegToRad))));
+  }
 }
 
 }  // namespace velkor

@@ -31,7 +31,7 @@ void SeaTriInfo::OnFrame() {
   if (ImmediateButtons::Show("生成海域碰撞信息")) WriteGrid();
 }
 
-void SeaTriInfo::WriteGrid() const {
+SeaTriInfo::Sea SeaTriInfo::Survey() const {
   const int maxLine = ToInt(BattleMap::instance->seaWith / width);
   const int maxColumn = ToInt(BattleMap::instance->seaHeight / height);
   if (!(width > 0 && height > 0) || int64_t{maxLine} * maxColumn > AI::GridManager::kMostCells) {
@@ -39,15 +39,20 @@ void SeaTriInfo::WriteGrid() const {
   }
 
   const Vector2 topLeft{width * -maxLine / 2, height * maxColumn / 2};
-  std::vector<int> ways;
+  Sea sea{maxLine, maxColumn, width, {}};
   for (int row = 0; row < maxColumn; ++row) {
     for (int column = 0; column < maxLine; ++column) {
-      ways.push_back(IsLand(topLeft + Vector2{width * (column + 0.5f), -height * (row + 0.5f)}));
+      sea.ways.push_back(IsLand(topLeft + Vector2{width * (column + 0.5f), -height * (row + 0.5f)}));
     }
   }
+  return sea;
+}
+
+void SeaTriInfo::WriteGrid() const {
+  const Sea sea = Survey();
   WriteFile(path + "/" + seaID + "grid.txt",
-            fmt::format(R"({{"w":{},"h":{},"size":{},"ways":[{}]}})", maxLine, maxColumn, width,
-                        fmt::join(ways, ",")));
+            fmt::format(R"({{"w":{},"h":{},"size":{},"ways":[{}]}})", sea.w, sea.h, sea.size,
+ fmt::join(sea.ways, ",")));
 }
 
 bool SeaTriInfo::IsLand(Vector2 centre) const {

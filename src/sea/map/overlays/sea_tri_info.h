@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/vector.h"
 #include "platform/scene/component.h"
@@ -10,9 +12,17 @@ namespace velkor {
 /// An authoring tool: a button that writes which cells of the sea are land to a file.
 class SeaTriInfo : public Component {
  public:
+  /// What the file holds.
+  struct Sea {
+    int w = 0;
+    int h = 0;
+    double size = 0;  ///< A cell's width.
+    std::vector<uint8_t> ways;  ///< The rows from the top, with 1 for land.
+  };
+
   static void Describe(TypeBuilder<SeaTriInfo>& type);
 
-  /// Replaces `path`/`seaID`grid.txt. Its "ways" are the rows from the top, with 1 for land.
+  /// Replaces `path`/`seaID`grid.txt with the JSON of a `Sea`.
   void WriteGrid() const;
 
   std::string path;  ///< The data folder, from the start on.
@@ -23,6 +33,7 @@ class SeaTriInfo : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+  Sea Survey() const;
   bool IsLand(Vector2 centre) const;
 };
 
