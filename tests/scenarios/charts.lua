@@ -46,6 +46,13 @@ Scenario.Screenshot("world_map")
 Scenario.Drag(middle, { 900, 360 })
 Scenario.ExpectNear(map.anchoredPosition.x, 1900 * 0.6 / 2 - 568, 0.01, "the dragged map")
 
+-- One that is smaller than the screen stays at its left edge.
+local size = map.sizeDelta
+map.sizeDelta = { 1000, size.y }
+Scenario.Drag({ 400, 360 }, { 200, 360 })
+Scenario.ExpectNear(map.anchoredPosition.x, 1000 * 0.6 / 2 - 568, 0.01, "the narrow map")
+map.sizeDelta = size
+
 local isShown
 screen:On("UIMapShow", function() isShown = true end)
 TurnWheel(middle, 1, 10)

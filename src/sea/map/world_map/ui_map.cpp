@@ -26,7 +26,7 @@ constexpr Vector2 kFrameOffset{-20, 23};
 /// Along one axis. A map that is smaller than the screen sticks to its lower end.
 float Cover(float centre, float size, float screen) {
   const float slack = (size - screen) / 2;
-  return centre > slack ? slack : std::max(centre, -slack);
+  return std::min(std::max(centre, -slack), slack);
 }
 
 }  // namespace
@@ -92,8 +92,9 @@ void UIMap::Scroll(float x) {
   if (_isBig || scale < kLargestScale) return;
 
   ShowTiles(true);
-  if (AppBoot::instance && AppBoot::instance->slua)
+  if (AppBoot::instance && AppBoot::instance->slua) {
     AppBoot::instance->slua->SendEvent("UIMapShow", "");
+  }
 }
 
 void UIMap::ShowTiles(bool isBig) {
