@@ -1,5 +1,6 @@
 #include "sea/map/battle_map_camera_drag.h"
 
+#include "frame/utils/tools.h"
 #include "platform/core/type_builder.h"
 #include "platform/gesture/gestures.h"
 #include "platform/render/camera.h"
@@ -107,6 +108,10 @@ Vector3 BattleMapCameraDrag::PositionCentring(Vector2 seaPoint) const {
 
 void BattleMapCameraDrag::SetCamreaPos(Vector2 pos) {
   GetTransform().SetPosition(PositionCentring(pos));
+}
+
+Vector2 BattleMapCameraDrag::SpringDampen(Vector2& velocity, float strength, float deltaTime) {
+  return Tools::SpringDampen(velocity, strength, deltaTime).XY();
 }
 
 void BattleMapCameraDrag::Shift(Vector3 offset) {

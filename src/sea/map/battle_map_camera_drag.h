@@ -33,6 +33,8 @@ class BattleMapCameraDrag : public Component {
   void MoveToPos(Vector3 wantToPos, float speed, std::function<void()> callback = nullptr);
   /// Flies to exactly this position in `speed` seconds, in place of any other flight.
   void MoveToPosFree(Vector3 wantToPos, float speed, std::function<void()> callback = nullptr);
+  /// Runs at the end of a flight, and calls its callback.
+  void MoveComplete();
   void StopTween();
   /// A glide that goes on would end any flight.
   void StopGlide() { mMomentum.Stop(); }
@@ -49,6 +51,9 @@ class BattleMapCameraDrag : public Component {
 
   /// `stage` true takes the freeze lock, and so disables dragging.
   void SetDragEnable(bool stage, int lockStage);
+
+  /// One step of a glide: lets `velocity` decay, and returns the way that it covers meanwhile.
+  static Vector2 SpringDampen(Vector2& velocity, float strength, float deltaTime);
 
   Ref<SceneObject> viewTarget;  ///< What a drag must start on.
   bool isDragMask = false;      ///< Whether it may start on layer 9 as well.
@@ -91,7 +96,6 @@ class BattleMapCameraDrag : public Component {
   Vector3 PositionCentring(Vector2 seaPoint) const;
   void Shift(Vector3 offset);
 
-  void MoveComplete();
   void FollowStep();
 
   // Not a routine, which hiding the view would end half-way.

@@ -28,8 +28,9 @@ bool Kill(SeaList<Ship>& list, Ref<Ship> ship, bool beKilled) {
 template <class Ship>
 void KillEach(SeaList<Ship>& list, bool beKilled) {
   const std::vector<Ref<Ship>> doomed = list.All();
-  for (const Ref<Ship> ship : std::views::reverse(doomed))
+  for (const Ref<Ship> ship : std::views::reverse(doomed)) {
     Kill(list, ship, beKilled);
+  }
 }
 
 void Freeze(Ref<CollisionModel> entity, bool stage, int lockFreeze) {
@@ -38,8 +39,9 @@ void Freeze(Ref<CollisionModel> entity, bool stage, int lockFreeze) {
 
 template <class Entity>
 void FreezeEach(const SeaList<Entity>& list, bool stage, int lockFreeze) {
-  for (const Ref<Entity> entity : list.All())
+  for (const Ref<Entity> entity : list.All()) {
     Freeze(entity, stage, lockFreeze);
+  }
 }
 
 }  // namespace

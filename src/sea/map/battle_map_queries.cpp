@@ -40,8 +40,9 @@ Ref<Entity> Nearest(const SeaList<Entity>& list, const std::string& id, const Pl
 template <class Ship>
 std::vector<std::string> SoleIds(const std::vector<Ref<Ship>>& ships) {
   std::vector<std::string> ids;
-  for (const Ref<Ship> ship : ships)
+  for (const Ref<Ship> ship : ships) {
     ids.push_back(ship->soleID);
+  }
   return ids;
 }
 

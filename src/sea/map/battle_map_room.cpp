@@ -77,8 +77,9 @@ Ref<SceneObject> BattleMap::AddPvpNpc(const std::string& pid, int camp, const st
                                       float x, float y, const std::string& /*name*/, int speed) {
   NpcPvpShip& ship = AddShip(_dicPvpNpc, pid, *rootMonster, {x, y});
   ship.InitShip(pid, camp, shipAB, speed / PvpShip::kSpeedSteps);
-  if (const Ref<PlayerPvpShip> own = FindPvpPlayer(_playerId))
+  if (const Ref<PlayerPvpShip> own = FindPvpPlayer(_playerId)) {
     ship.SetFriendShip(camp == own->camp);
+  }
   return ship.Owner();
 }
 

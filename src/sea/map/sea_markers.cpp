@@ -9,7 +9,14 @@ void BattleMapEffect::Describe(TypeBuilder<BattleMapEffect>& type) {
 }
 
 void BattleMapSeaPath::Describe(TypeBuilder<BattleMapSeaPath>& type) {
-  type.Base<Component>().Field<&BattleMapSeaPath::waypoints>("waypoints", Stored);
+  type.Base<Component>()
+      .Field<&BattleMapSeaPath::waypoints>("waypoints", Stored)
+      .Field<&BattleMapSeaPath::drawCurved>("drawCurved", Stored)
+      .Field<&BattleMapSeaPath::color1>("color1", Stored)
+      .Field<&BattleMapSeaPath::color2>("color2", Stored)
+      .Field<&BattleMapSeaPath::size>("size", Stored)
+      .Field<&BattleMapSeaPath::radius>("radius", Stored)
+      .Field<&BattleMapSeaPath::replaceObject>("replaceObject", Stored);
 }
 
 void BattleMapWaveMgr::Describe(TypeBuilder<BattleMapWaveMgr>& type) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/color.h"
 #include "sea/entities/collision_model.h"
 
 namespace velkor {
@@ -22,6 +23,14 @@ class BattleMapSeaPath : public Component {
   virtual std::vector<Vector3> GetPathPoints() const { return waypoints; }
 
   std::vector<Vector3> waypoints;
+
+  // How an authoring tool should draw it; the game draws nothing.
+  bool drawCurved = true;
+  Color color1{1, 0, 1, 0.5f};                       ///< Of the cubes at its ends.
+  Color color2{1, 0.92156863f, 0.015686275f, 0.5f};  ///< Of the spheres between.
+  Vector3 size{0.7f, 0.7f, 0.7f};
+  float radius = 0.4f;
+  Ref<SceneObject> replaceObject;
 };
 
 /// Waves come from `BattleMap::CreatWave`; this makes none.

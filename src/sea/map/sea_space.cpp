@@ -22,13 +22,15 @@ Vector3 ScreenToSea(const Camera& camera, Vector2 screenPosition) {
 }
 
 void RequireFinite(Vector3 point, std::string_view what) {
-  if (!point.IsFinite())
+  if (!point.IsFinite()) {
     throw Error("{} is no place: ({}, {}, {})", what, point.x, point.y, point.z);
+  }
 }
 
 void RequireFinite(const std::vector<Vector3>& points, std::string_view what) {
-  for (const Vector3 point : points)
+  for (const Vector3 point : points) {
     RequireFinite(point, what);
+  }
 }
 
 }  // namespace velkor

@@ -42,7 +42,8 @@ TEST_F(SeaOverlayTest, ABubbleOverAPointIsNotScaled) {
   DialogBox& box = *Spawn(R"({"RectTransform": {}, "Image": {},
     "DialogBox": {"bg": ".", "texContent": "Text", "updateScale": true},
     "children": [{"name": "Text", "RectTransform": {}, "Text": {}}]
-  })")->GetComponent<DialogBox>();
+  })")
+                        ->GetComponent<DialogBox>();
   box.SetData("Ahoy", 1, 1, {});
   Step();
   EXPECT_EQ(box.GetTransform().Position(), Vector3(0, 0, -1));

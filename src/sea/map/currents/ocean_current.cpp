@@ -40,7 +40,7 @@ std::vector<Vector2> OutlineOf(const BattleMapShipDragLine& line) {
     const bool isLast = i + 1 == points.size();
     const Vector3 along = isLast ? points[i] - points[i - 1] : points[i + 1] - points[i];
     const float reach = line.HalfWidth() - (isLast ? kOutlineEndInset : kOutlineInset);
-    const Vector2 left = LeftOf(along).XY().Normalized() * reach;
+    const Vector2 left = OceanCurrent::GetPerpendicular(along.XY()).Normalized() * reach;
     outline[i] = points[i].XY() - left;
     outline[outline.size() - 1 - i] = points[i].XY() + left;
   }
@@ -59,11 +59,25 @@ void OceanCurrent::Describe(TypeBuilder<OceanCurrent>& type) {
       .Field<&OceanCurrent::speed_x>("speed_x", Stored)
       .Field<&OceanCurrent::speed_y>("speed_y", Stored)
       .Field<&OceanCurrent::offset>("offset", Stored)
+      .Field<&OceanCurrent::offset_y>("offset_y", Stored)
       .Field<&OceanCurrent::outOceanDis>("outOceanDis", Stored)
       .Field<&OceanCurrent::mode>("mode", Stored)
       .Field<&OceanCurrent::head>("head", Stored)
       .Field<&OceanCurrent::end>("end", Stored)
       .Field<&OceanCurrent::tint>("tint", Stored);
+}
+
+Vector2 OceanCurrent::GetPerpendicular(Vector2 dir) {
+  return LeftOf(Vector3(dir)).XY();
+}
+
+void OceanCurrent::GetPathsInEditor() {
+  const Ref<Transform> notes = GetTransform().Find("pathNote");
+  if (!notes) throw Error("the current {} has no pathNote", Owner().name);
+  path.clear();
+  for (const Ref<Transform> note : notes->Children()) {
+    path.push_back(note->Position());
+  }
 }
 
 void OceanCurrent::OnEnable() {
@@ -86,8 +100,9 @@ void OceanCurrent::Init() {
 
   pathPoints = SampleCurve(path);
   BattleMapShipDragLine& line = *mode->GetComponent<BattleMapShipDragLine>();
-  for (const Vector3 point : pathPoints)
+  for (const Vector3 point : pathPoints) {
     line.AddPoint(point);
+  }
   PlaceMarker(*head, pathPoints.front(), pathPoints[1]);
   PlaceMarker(*end, pathPoints.back(), pathPoints.end()[-2]);
 

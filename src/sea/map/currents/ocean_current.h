@@ -28,6 +28,10 @@ class OceanCurrent : public CollisionModel {
   void EnterOceanCurrent(PlayerShip& other);
   /// The curve from its point nearest to `pos` on, and a last point out in still water.
   std::vector<Vector3> GetPath(Vector3 pos) const;
+  /// Takes `path` from the children of its child "pathNote", for a current laid out in a scene.
+  void GetPathsInEditor();
+  /// A quarter turn anticlockwise.
+  static Vector2 GetPerpendicular(Vector2 dir);
 
   std::vector<Vector3> path;        ///< Waypoints; two at least.
   std::vector<Vector3> pathPoints;  ///< The curve through them.

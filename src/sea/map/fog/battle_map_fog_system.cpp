@@ -7,8 +7,9 @@
 namespace velkor {
 
 void BattleMapFogSystem::Describe(TypeBuilder<BattleMapFogSystem>& type) {
-  type.Base<Component>().Field<&BattleMapFogSystem::objFOWRender>("objFOWRender", Stored)
-.Field<&BattleMapFogSystem::listRevealers>("listRevealers", Stored);
+  type.Base<Component>()
+      .Field<&BattleMapFogSystem::objFOWRender>("objFOWRender", Stored)
+      .Field<&BattleMapFogSystem::listRevealers>("listRevealers", Stored);
 }
 
 void BattleMapFogSystem::Init() {

@@ -42,7 +42,8 @@ SeaTriInfo::Sea SeaTriInfo::Survey() const {
   Sea sea{maxLine, maxColumn, width, {}};
   for (int row = 0; row < maxColumn; ++row) {
     for (int column = 0; column < maxLine; ++column) {
-      sea.ways.push_back(IsLand(topLeft + Vector2{width * (column + 0.5f), -height * (row + 0.5f)}));
+      sea.ways.push_back(
+          IsLand(topLeft + Vector2{width * (column + 0.5f), -height * (row + 0.5f)}));
     }
   }
   return sea;
@@ -52,7 +53,7 @@ void SeaTriInfo::WriteGrid() const {
   const Sea sea = Survey();
   WriteFile(path + "/" + seaID + "grid.txt",
             fmt::format(R"({{"w":{},"h":{},"size":{},"ways":[{}]}})", sea.w, sea.h, sea.size,
- fmt::join(sea.ways, ",")));
+                        fmt::join(sea.ways, ",")));
 }
 
 bool SeaTriInfo::IsLand(Vector2 centre) const {

@@ -16,7 +16,7 @@ class SeaTriInfo : public Component {
   struct Sea {
     int w = 0;
     int h = 0;
-    double size = 0;  ///< A cell's width.
+    double size = 0;            ///< A cell's width.
     std::vector<uint8_t> ways;  ///< The rows from the top, with 1 for land.
   };
 

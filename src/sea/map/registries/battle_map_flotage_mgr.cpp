@@ -114,8 +114,9 @@ Ref<Flotage> BattleMapFlotageMgr::GetFlotageFromType(SeaFloat type) const {
 }
 
 void BattleMapFlotageMgr::Hide() {
-  for (const Ref<Flotage> flotage : allFlotage.All())
+  for (const Ref<Flotage> flotage : allFlotage.All()) {
     flotage->Hide();
+  }
 }
 
 }  // namespace velkor

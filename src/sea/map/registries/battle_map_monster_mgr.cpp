@@ -43,8 +43,9 @@ std::vector<Ref<Monster>> BattleMapMonsterMgr::GetAllMonsterNearPos(Vector3 pos,
 }
 
 void BattleMapMonsterMgr::Hide() {
-  for (const Ref<Monster> monster : allMonster.All())
+  for (const Ref<Monster> monster : allMonster.All()) {
     monster->Hide();
+  }
 }
 
 }  // namespace velkor

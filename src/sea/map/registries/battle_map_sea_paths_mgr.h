@@ -36,11 +36,11 @@ class BattleMapSeaPathsMgr : public Object {
   const SeaPathInfo* GetPath(const std::string& id);
   /// One of the least used that share a bit with `pathType`. Null once all have had ten uses.
   const SeaPathInfo* GetRandomPath(int pathType);
-
- private:
+  /// Those that have been handed out exactly so often.
   static std::vector<const SeaPathInfo*> GetPathByUseCount(std::vector<const SeaPathInfo*> paths,
                                                            int useCount);
 
+ private:
   OrderedMap<std::string, SeaPathInfo> ways;
 };
 
