@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   program.add_option("out", options.outputFolder, "What the client takes as --content")->required();
   program.add_option("--stamp", options.stamp,
-                     "The list's version; by default the time of the newest content file");
+                     "The list's version: raise it with each update you publish")->capture_default_str();
   program.add_option("--cache", options.cacheFolder, "Keeps rendered SVG files between runs");
   CLI11_PARSE(program, argc, argv);
 

@@ -131,7 +131,7 @@ std::set<std::string> StartupBundles(const FileSet& bundles, const PackOptions& 
 
 std::string VersionList(const FileSet& bundles, const PackOptions& options) {
   const std::set<std::string> startup = StartupBundles(bundles, options);
-  std::string list = std::to_string(options.stamp.value_or(NewestChange(options.contentFolder)));
+  std::string list = std::to_string(options.stamp);
   for (const auto& [name, bytes] : bundles) {
     list += fmt::format("\n0,{},{},{},{}", name, Md5Hex(bytes), bytes.size(),
                         startup.contains(name) ? 1 : 0);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/core/describe.h"
@@ -12,9 +11,7 @@ struct PackOptions {
   std::string contentFolder;
   std::string outputFolder;
   std::string cacheFolder;
-  /// Without one, the stamp follows the content's newest file, so that a client which has seen an
-  /// older packing takes the new one.
-  std::optional<uint32_t> stamp;
+  uint32_t stamp = 1;  ///< A client updates from a server whose stamp is higher than its own.
   void (*registerTypes)(TypeRegistry&) = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "tools/pack/source_folder.h"
 
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,15 +107,6 @@ FileSet ConvertSources(FileSet sources, const std::string& origin, const std::st
     }
   }
   return packed;
-}
-
-uint32_t NewestChange(const std::string& folder) {
-  time_t newest = 1;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    struct stat facts {};
-    if (stat(entry.path().c_str(), &facts) == 0) newest = std::max(newest, facts.st_mtime);
-  }
-  return static_cast<uint32_t>(newest);
 }
 
 }  // namespace velkor

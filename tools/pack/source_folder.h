@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 
@@ -15,8 +14,5 @@ FileSet ReadFolder(const std::string& folder);
 /// Gives source files their packed form: Lua is checked and renamed, SVG rendered to PNG.
 /// `origin` names the folder in error messages.
 FileSet ConvertSources(FileSet sources, const std::string& origin, const std::string& cacheFolder);
-
-/// When anything below the folder last changed, in seconds since 1970.
-uint32_t NewestChange(const std::string& folder);
 
 }  // namespace velkor
