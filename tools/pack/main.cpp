@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::ExistingDirectory);
   program.add_option("out", options.outputFolder, "What the client takes as --content")->required();
-  program.add_option("--stamp", options.stamp,
-                     "The list's version: raise it with each update you publish")->capture_default_str();
+  program
+      .add_option("--stamp", options.stamp,
+                  "The list's version: raise it with each update you publish")
+      ->capture_default_str();
   program.add_option("--cache", options.cacheFolder, "Keeps rendered SVG files between runs");
   CLI11_PARSE(program, argc, argv);
 
