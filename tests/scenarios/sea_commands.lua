@@ -115,6 +115,7 @@ local trader = map:AddTradePlayerr("t", "trader", 0, "trader", {})
 Scenario.WaitFrames(2)
 local smoke = map:CreatEffectAtUnit(FLOATING, "smoke", "trader", "", Ship.TRADER)
 Equal(smoke.transform.parent, trader.transform)
+assert(map:CreatEffectAtUnit(FLOATING, "smoke", nil, nil, Ship.PLAYER))
 ExpectSwitch(friend.sceneObject, function(on) map:SwSeaNpc(on, "friend", Ship.OFFLINE_PLAYER) end)
 
 map:SetMonsterPath("hunter", "lane", false, Loop.ROUND, 2)

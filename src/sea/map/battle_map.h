@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,10 +203,11 @@ class BattleMap : public Component {
   /// None for a missing template.
   Ref<SceneObject> CreatEffectAtPoint(const std::string& objMoudule, const std::string& objName,
                                       const std::string& soleID, Vector3 position);
-  /// `npcType` is an `NpcType`, or 0 for the player's ship. `soleID` names the effect.
+  /// `npcType` is an `NpcType`, or 0 for the player's ship, which needs no `unitID`. `soleID` names
+  /// the effect; without one it gets a generated id.
   Ref<SceneObject> CreatEffectAtUnit(const std::string& objMoudule, const std::string& objName,
-                                     const std::string& unitID, const std::string& soleID,
-                                     int npcType);
+                                     const std::optional<std::string>& unitID,
+                                     const std::optional<std::string>& soleID, int npcType);
   void DestroyEffect(const std::string& soleID);
   /// Throws for an id that was never given.
   Ref<SceneObject> GetEffectFromSoleID(const std::string& soleID) const;

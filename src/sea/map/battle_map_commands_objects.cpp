@@ -119,15 +119,17 @@ Ref<SceneObject> BattleMap::CreatEffectAtPoint(const std::string& objMoudule,
 }
 
 Ref<SceneObject> BattleMap::CreatEffectAtUnit(const std::string& objMoudule,
-                                              const std::string& objName, const std::string& unitID,
-                                              const std::string& soleID, int npcType) {
-  const Ref<SeaNpc> npc = FindNpc(unitID, npcType);
+                                              const std::string& objName,
+                                              const std::optional<std::string>& unitID,
+                                              const std::optional<std::string>& soleID,
+                                              int npcType) {
+  const Ref<SeaNpc> npc = unitID ? FindNpc(*unitID, npcType) : nullptr;
   if (!npc && npcType != kPlayerType) return nullptr;
 
   const Ref<Transform> unit = npc ? npc->GetTransform() : playerShip->noRateNode;
   SceneObject& effect = LoadRequired(objMoudule, objName, unit);
   if (npc) npc->effect = effect.GetTransform();
-  _mgrEffect->AddEffectAtUnit(effect, soleID);
+  _mgrEffect->AddEffectAtUnit(effect, soleID.value_or(""));
   return effect;
 }
 
