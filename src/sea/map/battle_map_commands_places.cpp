@@ -174,8 +174,9 @@ void BattleMap::AddTriggerCricle(const std::string& key, float radius, Vector3 p
 
 void BattleMap::AddMapUI(const std::string& path, const std::string& name,
                          const std::string& triggerId) {
-  if (const auto circle = _mgrTriggerArea->GetTriggerFromId(triggerId))
+  if (const auto circle = _mgrTriggerArea->GetTriggerFromId(triggerId)) {
     circle->CreatMapUI(path, name);
+  }
 }
 
 void BattleMap::RemoveMapUI(const std::string& triggerId) {

@@ -65,8 +65,9 @@ void BattleMap::CreatPlayerShip(const std::string&, const std::string& objName, 
 
   SetPlayerShipPosition(position, objName != PlayerShip::kNewPlayerModel);
   cameraDrag->SetCamreaPos(position.XY());
-  if (const Ref<Transform> spray = ship.GetTransform().Find("Spray"))
+  if (const Ref<Transform> spray = ship.GetTransform().Find("Spray")) {
     spray->Owner().SetActive(true);
+  }
 }
 
 void BattleMap::SetPlayerShipPosition(Vector3 position, bool moveCam) {

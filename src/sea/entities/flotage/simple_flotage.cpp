@@ -22,51 +22,42 @@ bool DriftBottle::ShipEnterTrigger(PlayerShip& other, Collider2D& collider) {
   return true;
 }
 
-void Shipwrecks::Describe(TypeBuilder<Shipwrecks>& builder) {
+void SeaWorksite::Describe(TypeBuilder<SeaWorksite>& builder) {
   builder.Base<Flotage>();
 }
 
-bool Shipwrecks::ShipEnterTrigger(PlayerShip& other, Collider2D& collider) {
+bool SeaWorksite::ShipEnterTrigger(PlayerShip& other, Collider2D& collider) {
   Flotage::ShipEnterTrigger(other, collider);
   other.Pause();
   return true;
+}
+
+void Shipwrecks::Describe(TypeBuilder<Shipwrecks>& builder) {
+  builder.Base<SeaWorksite>();
 }
 
 void FishArea::Describe(TypeBuilder<FishArea>& builder) {
-  builder.Base<Flotage>();
-}
-
-bool FishArea::ShipEnterTrigger(PlayerShip& other, Collider2D& collider) {
-  Flotage::ShipEnterTrigger(other, collider);
-  other.Pause();
-  return true;
+  builder.Base<SeaWorksite>();
 }
 
 void FishArea::OnStart() {
-  Flotage::OnStart();
+  SeaWorksite::OnStart();
   SceneObject::Create("site", GetTransform())->GetTransform().SetLocalPosition(kFishingSite);
 }
 
 void FruitArea::Describe(TypeBuilder<FruitArea>& builder) {
-  builder.Base<Flotage>()
+  builder.Base<SeaWorksite>()
       .Method<&FruitArea::Fish>("Fish", Named)
       .Method<&FruitArea::Forgo>("Forgo", Named)
       .Method<&FruitArea::FishCallBack>("FishCallBack", Named);
 }
 
-bool FruitArea::ShipEnterTrigger(PlayerShip& other, Collider2D& collider) {
-  Flotage::ShipEnterTrigger(other, collider);
-  other.Pause();
-  return true;
-}
-
 void AgaArea::Describe(TypeBuilder<AgaArea>& builder) {
-  builder.Base<Flotage>();
+  builder.Base<SeaWorksite>();
 }
 
 bool AgaArea::ShipEnterTrigger(PlayerShip& other, Collider2D& collider) {
-  Flotage::ShipEnterTrigger(other, collider);
-  other.Pause();
+  SeaWorksite::ShipEnterTrigger(other, collider);
   Report(SeaTriggerCode::TouchFlotage, type);
   return true;
 }

@@ -15,34 +15,32 @@ class DriftBottle : public Flotage {
   bool ShipEnterTrigger(PlayerShip& other, Collider2D& collider) override;
 };
 
-/// Halts the ship.
-class Shipwrecks : public Flotage {
+/// A place to work at: it halts the ship, on any collider.
+class SeaWorksite : public Flotage {
  public:
-  static void Describe(TypeBuilder<Shipwrecks>& builder);
+  static void Describe(TypeBuilder<SeaWorksite>& builder);
 
   using Flotage::ShipEnterTrigger;
   bool ShipEnterTrigger(PlayerShip& other, Collider2D& collider) override;
 };
 
-/// Halts the ship. It has a child "site" below its centre, for the scripts to fish at.
-class FishArea : public Flotage {
+class Shipwrecks : public SeaWorksite {
+ public:
+  static void Describe(TypeBuilder<Shipwrecks>& builder);
+};
+
+/// It has a child "site" below its centre, for the scripts to fish at.
+class FishArea : public SeaWorksite {
  public:
   static void Describe(TypeBuilder<FishArea>& builder);
-
-  using Flotage::ShipEnterTrigger;
-  bool ShipEnterTrigger(PlayerShip& other, Collider2D& collider) override;
 
  private:
   void OnStart() override;
 };
 
-/// Halts the ship.
-class FruitArea : public Flotage {
+class FruitArea : public SeaWorksite {
  public:
   static void Describe(TypeBuilder<FruitArea>& builder);
-
-  using Flotage::ShipEnterTrigger;
-  bool ShipEnterTrigger(PlayerShip& other, Collider2D& collider) override;
 
   /// The scripts do the gathering themselves: these are for their buttons to name.
   void Fish() {}
@@ -50,12 +48,12 @@ class FruitArea : public Flotage {
   void FishCallBack() {}
 };
 
-/// Seaweed: halts the ship and reports once more, on any collider.
-class AgaArea : public Flotage {
+/// Seaweed, which reports once more, on any collider.
+class AgaArea : public SeaWorksite {
  public:
   static void Describe(TypeBuilder<AgaArea>& builder);
 
-  using Flotage::ShipEnterTrigger;
+  using SeaWorksite::ShipEnterTrigger;
   bool ShipEnterTrigger(PlayerShip& other, Collider2D& collider) override;
 };
 

@@ -48,6 +48,10 @@ void GridManager::CreatMapGrid() {
   moveWays.clear();
   mMap.Loop([this](int x, int y) { LookForLand(x, y); });
   mMap.Loop([this](int x, int y) { WallIfEnclosed(x, y); });
+  InitMap();
+}
+
+void GridManager::InitMap() {
   mMap.Loop([this](MazeMap::MazeContent& node) {
     node.item.V = ValueAt(node.item.point.x, node.item.point.y);
   });

@@ -21,6 +21,8 @@ class GridManager {
   void SetLineCol(int line, int col, float width, float height);
   /// Looks for the islands as they lie now.
   void CreatMapGrid();
+  /// The last step of that: gives the search graph the cells' values.
+  void InitMap();
 
   int MaxLine() const { return mMap.MaxLine(); }
   int MaxColumn() const { return mMap.MaxColumn(); }

@@ -97,13 +97,13 @@ bool Monster::ShipEnterTrigger(PlayerShip& other, Collider2D& collider) {
 
 void Monster::ShipStayTrigger(PlayerShip& other, Collider2D& collider) {
   if (death) return;
-  SeaNpc::ShipStayTrigger(other, collider);
+  CollisionModel::ShipStayTrigger(other, collider);
   if (IsAlertRing(collider)) WatchPlayer(other);
 }
 
 void Monster::ShipExitTrigger(PlayerShip& other, Collider2D& collider) {
   if (death) return;
-  SeaNpc::ShipExitTrigger(other, collider);
+  CollisionModel::ShipExitTrigger(other, collider);
   if (!IsAlertRing(collider)) return;
   meetEnemy = false;
   ReportPlayer(SeaTriggerCode::LeaveAlert);

@@ -1,7 +1,6 @@
 #include "sea/entities/ships/off_line_player.h"
 
 #include "platform/core/type_builder.h"
-#include "platform/physics/collider_2d.h"
 #include "sea/entities/ships/player_ship.h"
 #include "sea/map/battle_map.h"
 
@@ -56,14 +55,6 @@ bool OffLinePlayer::ShipEnterTrigger(PlayerShip& other, Collider2D& collider) {
   }
   ReportPlayer(SeaTriggerCode::Fight);
   return true;
-}
-
-void OffLinePlayer::ShipStayTrigger(PlayerShip& other, Collider2D& collider) {
-  if (dynamic_cast<CircleCollider*>(&collider)) WatchPlayer(other);
-}
-
-void OffLinePlayer::ShipExitTrigger(PlayerShip&, Collider2D& collider) {
-  if (!death && IsAlertRing(collider)) ReportPlayer(SeaTriggerCode::LeaveAlert);
 }
 
 void OffLinePlayer::Death(bool beKilled) {

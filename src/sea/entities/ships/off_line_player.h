@@ -16,8 +16,6 @@ class OffLinePlayer : public SeaNpc, public ContactListener {
 
   using SeaNpc::ShipEnterTrigger;
   bool ShipEnterTrigger(PlayerShip& other, Collider2D& collider) override;
-  void ShipStayTrigger(PlayerShip& other, Collider2D& collider) override;
-  void ShipExitTrigger(PlayerShip& other, Collider2D& collider) override;
   /// Killed, it sinks; otherwise it vanishes. Both are reported.
   void Death(bool beKilled) override;
 

@@ -219,6 +219,14 @@ void SeaNpc::SetShipAlertValue(float alertValue, const std::string&) {
   minAlertDis = alertValue;
 }
 
+void SeaNpc::ShipStayTrigger(PlayerShip& other, Collider2D& collider) {
+  if (dynamic_cast<CircleCollider*>(&collider)) WatchPlayer(other);
+}
+
+void SeaNpc::ShipExitTrigger(PlayerShip&, Collider2D& collider) {
+  if (!death && IsAlertRing(collider)) ReportPlayer(SeaTriggerCode::LeaveAlert);
+}
+
 void SeaNpc::ReportPlayer(SeaTriggerCode code) const {
   Report(code, Kind() == NpcType::Monster ? 0 : 1);
 }

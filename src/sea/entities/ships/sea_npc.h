@@ -66,6 +66,9 @@ class SeaNpc : public CollisionModel {
   void Hide() override;
   void Reset() override { Freeze(stage, 0); }
   void Freeze(bool isFrozen, int lockFreeze) override;
+  /// Any circle collider counts for the stay, but only the alert ring for leaving.
+  void ShipStayTrigger(PlayerShip& other, Collider2D& collider) override;
+  void ShipExitTrigger(PlayerShip& other, Collider2D& collider) override;
   /// False whatever the states answer.
   bool HandleMessage(const Telegram& telegram) override;
 

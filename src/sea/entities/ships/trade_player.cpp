@@ -1,7 +1,6 @@
 #include "sea/entities/ships/trade_player.h"
 
 #include "platform/core/type_builder.h"
-#include "platform/physics/collider_2d.h"
 #include "sea/entities/sea_content.h"
 #include "sea/entities/ships/player_ship.h"
 
@@ -71,14 +70,6 @@ bool TradePlayer::ShipEnterTrigger(PlayerShip& other, Collider2D& collider) {
   }
   MeetOther(other);
   return true;
-}
-
-void TradePlayer::ShipStayTrigger(PlayerShip& other, Collider2D& collider) {
-  if (dynamic_cast<CircleCollider*>(&collider)) WatchPlayer(other);
-}
-
-void TradePlayer::ShipExitTrigger(PlayerShip&, Collider2D& collider) {
-  if (!death && IsAlertRing(collider)) ReportPlayer(SeaTriggerCode::LeaveAlert);
 }
 
 void TradePlayer::Fright(PlayerShip& ship) {

@@ -16,8 +16,6 @@ class TradePlayer : public SeaNpc {
 
   using SeaNpc::ShipEnterTrigger;
   bool ShipEnterTrigger(PlayerShip& other, Collider2D& collider) override;
-  void ShipStayTrigger(PlayerShip& other, Collider2D& collider) override;
-  void ShipExitTrigger(PlayerShip& other, Collider2D& collider) override;
 
   /// Halts the player and the convoy, and reports the encounter.
   void Fright(PlayerShip& ship);
