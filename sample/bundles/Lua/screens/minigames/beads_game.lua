@@ -1,7 +1,7 @@
 -- The bead puzzle. The client tells its riddle in Chinese; this retells it, a clue to a line, in the
 -- player's language.
 
-local GameTable = require "screens/minigames/game_table"
+local GameTable = require "minigames/game_table"
 
 local RIDDLE = "Board/Note/Riddle"
 local COLORS = {

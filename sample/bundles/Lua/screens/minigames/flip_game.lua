@@ -1,6 +1,6 @@
 -- The flip puzzle runs by itself; this adds its sounds.
 
-local GameTable = require "screens/minigames/game_table"
+local GameTable = require "minigames/game_table"
 
 return GameTable.Screen("flip", "FlipPanel", function(panel, screen)
   panel:ReopenOn("Side/New")

@@ -1,6 +1,6 @@
 -- The link game runs by itself; this shows its count and works its pause.
 
-local GameTable = require "screens/minigames/game_table"
+local GameTable = require "minigames/game_table"
 
 return GameTable.Screen("link", "LinkPanel", function(panel)
   local game = panel:Find(".", LinkGame)

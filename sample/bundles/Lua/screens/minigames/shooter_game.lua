@@ -1,6 +1,6 @@
 -- The squirrel shooter, which leaves it to the scripts to notice its end.
 
-local GameTable = require "screens/minigames/game_table"
+local GameTable = require "minigames/game_table"
 
 return GameTable.Screen("shooter", "ShooterPanel", function(panel)
   local game = panel:Find(".", UISquirrel)

@@ -1,6 +1,6 @@
 -- The sliding-number game. It tells the scripts nothing, so this reads its cells.
 
-local GameTable = require "screens/minigames/game_table"
+local GameTable = require "minigames/game_table"
 
 return GameTable.Screen("slide", "SlidePanel", function(panel)
   local best

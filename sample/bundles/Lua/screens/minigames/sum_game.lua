@@ -1,6 +1,6 @@
 -- The number-sum game. It tells the scripts nothing, so this reads its cells and its clock.
 
-local GameTable = require "screens/minigames/game_table"
+local GameTable = require "minigames/game_table"
 
 local function showOutcome(panel, count, clock)
   if count == 0 then return panel:ShowOutcome(true, "minigames.won") end

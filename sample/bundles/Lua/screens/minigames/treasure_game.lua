@@ -1,7 +1,7 @@
 -- The treasure grid. The client only reports taps; the game is here: find the buried chests, with
 -- each empty hole telling how far the nearest one is.
 
-local GameTable = require "screens/minigames/game_table"
+local GameTable = require "minigames/game_table"
 
 local COLUMNS, ROWS = 7, 4
 local CHESTS = 3

@@ -1,1 +1,1 @@
-return require("screens/spaces/panned_room")("navy", "Navy")
+return require("spaces/panned_room")("navy", "Navy")

@@ -1,1 +1,1 @@
-return require("screens/spaces/panned_room")("pirates", "Pirates")
+return require("spaces/panned_room")("pirates", "Pirates")

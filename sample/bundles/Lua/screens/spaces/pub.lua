@@ -1,1 +1,1 @@
-return require("screens/spaces/panned_room")("pub", "Pub")
+return require("spaces/panned_room")("pub", "Pub")
