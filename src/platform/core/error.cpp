@@ -3,12 +3,23 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <unordered_map>
+
 #include "platform/core/text.h"
 
 namespace velkor {
 namespace {
 
 constexpr int kMaxFrames = 24;
+
+/// Empty for a function that says nothing about the failure.
+std::string TraceLine(void* frame) {
+  Dl_info place{};
+  if (dladdr(frame, &place) == 0 || !place.dli_sname) return "";
+  const std::string function = Demangle(place.dli_sname);
+  const bool isNoise = !function.starts_with("velkor::") || function.starts_with("velkor::Error");
+  return isNoise ? "" : function.substr(0, function.find('(')) + '\n';
+}
 
 }  // namespace
 
@@ -17,13 +28,14 @@ Error::Error(const std::string& message) : std::runtime_error(message), frames(k
 }
 
 std::string Error::Trace() const {
+  // dladdr reads through the whole symbol table, too slow for a failure that comes every frame.
+  thread_local std::unordered_map<void*, std::string> lines;
+
   std::string trace;
   for (void* frame : frames) {
-    Dl_info place{};
-    if (dladdr(frame, &place) == 0 || !place.dli_sname) continue;
-    const std::string function = Demangle(place.dli_sname);
-    const bool isNoise = !function.starts_with("velkor::") || function.starts_with("velkor::Error");
-    if (!isNoise) trace += function.substr(0, function.find('(')) + '\n';
+    const auto [line, isNew] = lines.try_emplace(frame);
+    if (isNew) line->second = TraceLine(frame);
+    trace += line->second;
   }
   return trace;
 }
