@@ -50,6 +50,9 @@ function Scenario.WaitForObject(path, timeout)
   return Scenario.WaitUntil(path, function() return SceneObject.Find(path) end, timeout)
 end
 
+--- Lists the components of a class, on every active object.
+Scenario.FindAll = runner.FindAll
+
 --- For a scenario that runs without the game: a packed bundle, without those that it needs.
 function Scenario.LoadBundle(name)
   return assert(AssetBundle.LoadFromFile(runner:ContentFolder() .. "/AssetBundle/" .. name))
@@ -128,6 +131,13 @@ end
 function Scenario.DrawCalls()
   Scenario.Picture()
   return runner.DrawCalls()
+end
+
+--- The bytes that the process holds once Lua's garbage is gone; nil under the sanitizers.
+function Scenario.MemoryInUse()
+  collectgarbage()
+  collectgarbage() -- What had a finalizer goes only now.
+  return runner.HeapInUse()
 end
 
 -- The runner calls this between frames for as long as it answers true.

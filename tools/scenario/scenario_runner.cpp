@@ -1,5 +1,7 @@
 #include "tools/scenario/scenario_runner.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "frame/boot/app_boot.h"
@@ -45,6 +47,8 @@ void ScenarioRunner::Describe(TypeBuilder<ScenarioRunner>& type) {
       .Method<&ScenarioRunner::TakePicture>("TakePicture", Scripted)
       .Method<&ScenarioRunner::SavePicture>("SavePicture", Scripted)
       .Method<&ScenarioRunner::DrawCalls>("DrawCalls", Scripted)
+      .Method<&ScenarioRunner::HeapInUse>("HeapInUse", Scripted)
+      .Method<&ScenarioRunner::FindAll>("FindAll", Scripted)
       .Method<&ScenarioRunner::ContentFolder>("ContentFolder", Scripted)
       .Method<&ScenarioRunner::SetBuildInfo>("SetBuildInfo", Scripted)
       .Method<&ScenarioRunner::RunInGame>("RunInGame", Scripted)
@@ -108,9 +112,24 @@ int ScenarioRunner::DrawCalls() {
   return World::Get<Drawing>().DrawCalls();
 }
 
+std::optional<double> ScenarioRunner::HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  return std::nullopt;
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
 void ScenarioRunner::SetBuildInfo(const std::string& key, const std::string& value) {
   World::Get<BuildInfoText>().Override(key, value);
   GameConfig::SetData(key, value);
+}
+
+std::vector<Ref<Component>> ScenarioRunner::FindAll(const TypeInfo& type) {
+  std::vector<Ref<Component>> found = SceneObject::FindAll<Component>();
+  std::erase_if(found, [&](Ref<Component> component) { return !component->Type().IsA(type); });
+  return found;
 }
 
 void ScenarioRunner::RunInGame(const std::string& source) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/client.h"
@@ -40,6 +41,7 @@ class ScenarioRunner : public Object {
   void AllowError(const std::string& text) { log.Allow(text); }
   bool TakeLogLine(const std::string& text) { return log.Take(text); }
   static void SetBuildInfo(const std::string& key, const std::string& value);
+  static std::vector<Ref<Component>> FindAll(const TypeInfo& type);
   static void RunInGame(const std::string& source);
   /// Gives worker threads real time, which the stepped clock does not.
   static void Sleep(double seconds);
@@ -48,6 +50,8 @@ class ScenarioRunner : public Object {
   Texture& TakePicture();
   void SavePicture(const std::string& name);
   static int DrawCalls();
+  /// Bytes allocated and not freed. None under a sanitizer, which has a heap of its own.
+  static std::optional<double> HeapInUse();
   std::string ContentFolder() const { return options.client.contentFolder; }
 
   ScenarioOptions options;
