@@ -103,14 +103,14 @@ local function attack(class, instance)
     end
     if isTracing then io.stderr:write("frames after ", class, "\n") end
     Time.scale = 1
-    target:Step(2)
+    target.Step(2)
   end
 end
 
 local function prepare()
   destroyed = SceneObject("Destroyed")
   destroyed:Destroy()
-  target:Step(1)
+  target.Step(1)
 end
 
 local plans = {}
@@ -125,11 +125,13 @@ function plans.OnFreshObjects()
     if isComponent then
       keep(component)
       attack(class, component)
+      target.Draw()
+      -- Or it might throw in each frame from here on, and each exception is uploaded.
+      if IsAlive(object) then object:SetActive(false) end
     else
       table.insert(others, class)
     end
   end
-  target.Draw()
   -- Last, when there are instances of them, and because some unload the whole game.
   for _, class in ipairs(others) do
     attack(class, suitable(class))
@@ -150,7 +152,7 @@ function plans.OnScreen(name)
   prepare()
   local ofShell = name == "title" and {} or componentsByClass()
   require("shell/navigation").Go(name)
-  target:Step(150)
+  target.Step(150)
 
   local atWork = componentsByClass()
   for _, component in pairs(atWork) do keep(component) end

@@ -6,22 +6,12 @@
 #include <filesystem>
 #include <set>
 
-#include "app/client.h"
-#include "frame/boot/app_boot.h"
-#include "frame/boot/game_config.h"
-#include "frame/lua/s_lua_moudule.h"
-#include "platform/core/file.h"
-#include "platform/core/random.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/type_registry.h"
-#include "platform/host/movie.h"
-#include "platform/render/drawing.h"
-#include "platform/script/lua_state.h"
+#include "tests/app/sample_client.h"
 
 namespace velkor {
 namespace {
-
-constexpr double kFrame = 0.02;
 
 struct Member {
   static void Describe(TypeBuilder<Member>& type) {
@@ -45,25 +35,14 @@ class Target : public Object {
         .Method<&Target::Classes>("Classes", Scripted)
         .Method<&Target::Members>("Members", Scripted)
         .Method<&SceneObject::FindAll<Component>>("Components", Scripted)
-        .Method<&Target::Step>("Step", Scripted)
-        .Method<&Target::Draw>("Draw", Scripted);
-  }
-
-  Target() {
-    Random::Seed(1);
-    while (!client.HasStarted()) {
-      Step(1);
-      Movie::Stop();
-    }
-    // Every exception is reported to the server; this port refuses at once.
-    GameConfig::SetData("serverIP", "127.0.0.1:1");
+        .Method<&SampleClient::Step>("Step", Scripted)
+        .Method<&SampleClient::Draw>("Draw", Scripted);
   }
 
   /// Calls the script's function of that name, and gives the number of calls that it made.
   int Attack(const std::string& plan, const std::string& screen = "") {
     const std::string source = ReadFile(VELKOR_SOURCE_DIR "/tests/app/hostile_calls.lua").value();
-    const ScriptValue script =
-        AppBoot::instance->slua->State().Compile(source, "hostile_calls.lua");
+    const ScriptValue script = SampleClient::Lua().Compile(source, "hostile_calls.lua");
     return script.Call<ScriptValue>(*this)[plan].Call<int>(screen);
   }
 
@@ -102,25 +81,17 @@ class Target : public Object {
     return members;
   }
 
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      client.world.Step(kFrame);
-    }
-  }
-
-  static void Draw() { World::Get<Drawing>().Capture(); }
-
-  TemporaryFolder data;
-  Client client{{320, 180, data.Path(), Client::DefaultContentFolder(), Window::Kind::OffScreen}};
+  SampleClient client;
 };
 
-std::vector<std::string> Screens() {
+/// The modules' names, such as "minigames/link_game".
+std::set<std::string> Screens() {
+  const std::filesystem::path folder = VELKOR_SOURCE_DIR "/sample/bundles/Lua/screens";
   std::set<std::string> names;
-  for (const auto& file :
-       std::filesystem::directory_iterator(VELKOR_SOURCE_DIR "/sample/bundles/Lua/screens")) {
-    if (file.is_regular_file()) names.insert(file.path().stem());
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+    if (file.is_regular_file()) names.insert(relative(file, folder).replace_extension());
   }
-  return {names.begin(), names.end()};
+  return names;
 }
 
 TEST(HostileCalls, OnEveryClassFreshlyMade) {
@@ -134,7 +105,9 @@ TEST_P(HostileCallsOnScreen, OnTheComponentsAtWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, HostileCallsOnScreen, testing::ValuesIn(Screens()),
-                         [](const auto& screen) { return screen.param; });
+                         [](const auto& screen) {
+                           return std::filesystem::path(screen.param).stem().string();
+                         });
 
 }  // namespace
 }  // namespace velkor

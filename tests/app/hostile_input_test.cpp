@@ -1,22 +1,30 @@
 // Every reader of outside data gets damaged copies of a real input. Each must give a result or an
 // Error that says something; a crash, a hang or a sanitizer's report is the failure.
 
-#include <random>
+#include <gtest/gtest.h>
 
-#include "app/client.h"
-#include "app/client_types.h"
+#include <random>
+#include <thread>
+
 #include "fight/engine/battle_composite.h"
 #include "fight/engine/reports/fight_replay_text.h"
 #include "frame/update/asset_list.h"
 #include "frame/utils/localization.h"
 #include "net/frame_parser.h"
 #include "net/packet_codec.h"
+#include "net/socket_helper.h"
 #include "net/wire.h"
 #include "platform/assets/archive.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/assets/object_template.h"
 #include "platform/core/json_records.h"
+#include "platform/scene/device.h"
+#include "sea/map/room/player_pvp_ship.h"
+#include "tests/app/sample_client.h"
+#include "tests/support/loopback_peer.h"
+#include "tests/support/mailbox.h"
 #include "tests/support/sample_fight.h"
-#include "tests/support/world_test.h"
+#include "ui/rich_text/inline_text.h"
 
 namespace velkor {
 namespace {
@@ -65,102 +73,188 @@ void RunBattle(FightTypeCode kind, const std::string& input) {
   }
 }
 
-class HostileInput : public WorldTest {
- protected:
-  using Reader = std::function<void(const std::string& bytes)>;
+std::string ReadPacked(const std::string& file) {
+  return ReadFile(Client::DefaultContentFolder() + "/AssetBundle/" + file).value();
+}
 
-  struct Case {
-    std::string name;
-    std::string input;
-    Reader read;
-    int copies = 200;
+/// A live copy on the game's canvas.
+Ref<SceneObject> Spawn(const std::string& templateJson) {
+  static int count = 0;
+  const std::string name = fmt::format("spawn{}", ++count);
+  const std::string path = World::Get<Device>().dataFolder + '/' + name;
+  WriteFile(path, Archive::Pack(name, {{"Root.json", templateJson}}));
+  Asset& asset = AssetBundle::LoadFromFile(path)->Require("Root", TypeOf<ObjectTemplate>());
+  return Instantiate(static_cast<ObjectTemplate&>(asset).Root(), AppBoot::instance->RootUI);
+}
+
+void Show() {
+  SampleClient::Step(2);
+  SampleClient::Draw();
+}
+
+void ShowTemplate(const std::string& text) {
+  const Ref<SceneObject> copy = Spawn(text);
+  Show();
+  Destroy(copy);
+}
+
+using Reader = std::function<void(const std::string& bytes)>;
+
+/// Lays each text out in the same label.
+Reader RichTextReader() {
+  const Ref<SceneObject> chat = Spawn(R"({
+    "RectTransform": {}, "InlineManager": {"PreparedAtlas": ["faces"]},
+    "children": [{"name": "Line", "RectTransform": {"sizeDelta": [300, 200]}, "InlineText": {}}]
+  })");
+  return [label = chat->GetComponentInChildren<InlineText>()](const std::string& text) {
+    label->SetText(text);
+    Show();
+    label->preferredHeight();
   };
+}
 
-  HostileInput() {
-    RegisterClientTypes(types);
-    AssetBundle::LoadFromFile(Packed("common"));
+/// The sample's room screen with two players in it, connected to a server that says anything.
+class Room {
+ public:
+  Room() {
+    SampleClient::Lua().Compile("require('shell/navigation').Go('room')", "room").Call();
+    StepUntil([] { return bool(SceneObject::Find("SeaHud")); });
+    SocketHelper::instance->ConnectSocket("127.0.0.1", server.Port());
+    server.Accept();
+    SocketHelper::instance->reciveEvent.Subscribe(
+        *SocketHelper::instance, [this](auto& fields) { hasArrived |= fields[0] == kLastCode; });
+    Hear("15|p1|1|-2|0$23|p2|2|2|0$");
+    StepUntil([] { return SceneObject::FindAll<PlayerPvpShip>().size() == 2; });
   }
 
-  static std::string Packed(const std::string& file) {
-    return Client::DefaultContentFolder() + "/AssetBundle/" + file;
+  void Hear(const std::string& text) {
+    server.Send(text + '$' + kLastCode + '$');
+    StepUntil([this] { return std::exchange(hasArrived, false); });
+    SampleClient::Step(kFramesToObey);
   }
 
-  void ReadTemplate(const std::string& text) {
-    const Ref<SceneObject> copy = Spawn(text);
-    Step(2);
-    Destroy(copy);
-  }
+ private:
+  static constexpr char kLastCode[] = "7654321";
+  static constexpr int kFramesToObey = 12;  ///< Lua gets one message a frame.
 
-  static Case FightInput(const std::string& name, FightTypeCode kind) {
-    return {name, ReadSampleFile("bundles/Fight3D/inputs/" + name + ".txt"),
-            [kind](const std::string& text) {
-              LoadSampleFightTables();
-              RunBattle(kind, text);
-            },
-            30};
-  }
-
-  static Case FightTable(const std::string& table) {
-    const auto sample = [](const std::string& name) {
-      return ReadSampleFile("bundles/Fight3D/" + name + ".txt");
-    };
-    return {table, sample(table),
-            [=](const std::string& text) {
-              StaticData::Init(
-                  [&](const std::string& name) { return name == table ? text : sample(name); });
-              RunBattle(FightTypeCode::Crew, sample("inputs/CrewBattle"));
-              RunBattle(FightTypeCode::Ship, sample("inputs/ShipBattle"));
-            },
-            10};
-  }
-
-  std::vector<Case> Cases() {
-    const std::string language = ReadSampleFile("bundles/Lang/cn.txt");
-    const std::string message = R"({"gold": 120})";
-    std::vector<Case> cases = {
-        {"version list", ReadFile(Packed("assetslist.txt")).value(), AssetList::Parse},
-        {"bundle", Archive::Pack("lang", {{"cn.txt", language}, {"a.png", message}}),
-         [](const std::string& bytes) { Archive archive(bytes); }},
-        {"template", ReadSampleFile("bundles/Shell/SettingsScreen.json"),
-         [this](const std::string& text) { ReadTemplate(text); }, 60},
-        {"frame stream", PrefixLength(message) + PrefixLength("") + PrefixLength(message),
-         [](const std::string& bytes) { FrameParser().Feed(bytes, [](std::string) {}); }},
-        {"packet", *Packets().Encode(PacketCodec::PackageType::PKG_DATA, language),
-         [](const std::string& bytes) { Packets().ProcessBytes(bytes, 0, bytes.size()); }},
-        {"language text", language,
-         [](const std::string& text) {
-           Localization::Set("cn", text);
-           Localization::Format(text, {"a"});
-         }},
-        {"recording", ReadSampleFile("bundles/Guide/fightReport.txt"), FightReplayText::Parse, 20},
-        FightInput("CrewBattle", FightTypeCode::Crew),
-        FightInput("ShipBattle", FightTypeCode::Ship),
-    };
-    for (const char* table : {"SkillData", "BuffData", "FightEffects", "DamageData", "EffectData",
-                              "ShieldData", "AuraData", "FireFightData"}) {
-      cases.push_back(FightTable(table));
+  static void StepUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!condition()) {
+      // Not an Error, which would pass for the reader's answer.
+      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the room hangs");
+      SampleClient::Step(1);
+      std::this_thread::yield();
     }
-    return cases;
   }
+
+  LoopbackPeer server;
+  bool hasArrived = false;
 };
 
-TEST_F(HostileInput, EveryReaderGivesAResultOrAClearError) {
-  for (const auto& [name, input, read, copies] : Cases()) {
-    SCOPED_TRACE(name);
-    ASSERT_NO_THROW(read(input));
+struct Case {
+  std::string name;
+  std::function<std::string()> input;
+  /// Called in the running client, once for all the copies.
+  std::function<Reader()> makeReader;
+  int copies = 200;
+};
 
-    std::mt19937 random(1 + GTEST_FLAG_GET(random_seed));
-    for (int copy = 0; copy < copies; ++copy) {
-      try {
-        read(Damage(input, random));
-      } catch (const Error& error) {
-        EXPECT_STRNE(error.what(), "");
-      }
+void PrintTo(const Case& given, std::ostream* out) {
+  *out << given.name;
+}
+
+template <class T>
+std::function<T()> Just(T value) {
+  return [=] { return value; };
+}
+
+const auto Reads = Just<Reader>;
+const auto Bytes = Just<std::string>;
+
+std::function<std::string()> SampleFile(const std::string& path) {
+  return std::bind_front(ReadSampleFile, "bundles/" + path);
+}
+
+std::string ReadFightFile(const std::string& name) {
+  return ReadSampleFile("bundles/Fight3D/" + name + ".txt");
+}
+
+Case FightInput(const std::string& name, FightTypeCode kind) {
+  const auto makeReader = [kind]() -> Reader {
+    LoadSampleFightTables();
+    return std::bind_front(RunBattle, kind);
+  };
+  return {name, std::bind_front(ReadFightFile, "inputs/" + name), makeReader, 30};
+}
+
+Case FightTable(const std::string& table) {
+  const auto read = [=](const std::string& text) {
+    StaticData::Init(
+        [&](const std::string& name) { return name == table ? text : ReadFightFile(name); });
+    RunBattle(FightTypeCode::Crew, ReadFightFile("inputs/CrewBattle"));
+    RunBattle(FightTypeCode::Ship, ReadFightFile("inputs/ShipBattle"));
+  };
+  return {table, std::bind_front(ReadFightFile, table), Reads(read), 10};
+}
+
+void ReadLanguage(const std::string& text) {
+  Localization::Set("cn", text);
+  Localization::Format(text, {"a"});
+}
+
+std::vector<Case> Cases() {
+  const std::string language = ReadSampleFile("bundles/Lang/cn.txt");
+  const std::string message = R"({"gold": 120})";
+  std::vector<Case> cases = {
+      {"VersionList", std::bind_front(ReadPacked, "assetslist.txt"), Reads(AssetList::Parse)},
+      {"Bundle", Bytes(Archive::Pack("lang", {{"cn.txt", language}, {"a.png", message}})),
+       Reads([](const std::string& bytes) { Archive archive(bytes); })},
+      {"Template", SampleFile("Shell/SettingsScreen.json"), Reads(ShowTemplate), 60},
+      {"FrameStream", Bytes(PrefixLength(message) + PrefixLength("") + PrefixLength(message)),
+       Reads([](const std::string& bytes) { FrameParser().Feed(bytes, [](std::string) {}); })},
+      {"Packet", [=] { return *Packets().Encode(PacketCodec::PackageType::PKG_DATA, language); },
+       Reads([](const std::string& bytes) { Packets().ProcessBytes(bytes, 0, bytes.size()); })},
+      {"RoomText",
+       Bytes("32|p2|1.5|-1$37|p2|110$38|p1|1$33|p2|1$26|p2|3$25|p2|2|0$23|p2|2|2|0$"
+             "32|guard_p2|3|1$25|p1|-2|0$32|p1|0|-2$30|p1$29|1$"),
+       []() -> Reader { return std::bind_front(&Room::Hear, std::make_shared<Room>()); }, 100},
+      {"LanguageText", Bytes(language), Reads(ReadLanguage)},
+      {"RichText",
+       Bytes("<b><color=#35568c>船长:</color></b> All hands! [#pirate]\n"
+             "<size=30><i>We sail [0#laugh][#coin]</i></size> at <size=12>5</size>."),
+       RichTextReader, 100},
+      {"Recording", SampleFile("Guide/fightReport.txt"), Reads(FightReplayText::Parse), 20},
+      FightInput("CrewBattle", FightTypeCode::Crew),
+      FightInput("ShipBattle", FightTypeCode::Ship),
+  };
+  for (const char* table : {"SkillData", "BuffData", "FightEffects", "DamageData", "EffectData",
+                            "ShieldData", "AuraData", "FireFightData"}) {
+    cases.push_back(FightTable(table));
+  }
+  return cases;
+}
+
+using HostileInput = testing::TestWithParam<Case>;
+
+// --gtest_random_seed=N gives other copies.
+TEST_P(HostileInput, GivesAResultOrAClearError) {
+  const SampleClient client;
+  const std::string input = GetParam().input();
+  const Reader read = GetParam().makeReader();
+  ASSERT_NO_THROW(read(input));
+
+  std::mt19937 random(1 + GTEST_FLAG_GET(random_seed));
+  for (int copy = 0; copy < GetParam().copies; ++copy) {
+    try {
+      read(Damage(input, random));
+    } catch (const Error& error) {
+      EXPECT_STRNE(error.what(), "");
     }
-    log.Take(LogLevel::Error, "");
-    log.Take(LogLevel::Exception, "");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Readers, HostileInput, testing::ValuesIn(Cases()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace velkor
