@@ -14,7 +14,11 @@ std::optional<Vector3> ScreenPoints::ToWorld(const RectTransform& rect, Vector2 
                                              Ref<Camera> camera) {
   const Ray ray = camera ? camera->ScreenPointToRay(point) : Ray{Vector3(point), kForward};
   const Vector3 normal = rect.Forward();
-  const float distance = Dot(rect.Position() - ray.origin, normal) / Dot(ray.direction, normal);
+  // A quarter turn leaves a rounding error rather than 0.
+  constexpr float kEdgeOn = 1e-6f;
+  const float facing = Dot(ray.direction, normal);
+  if (std::abs(facing) < kEdgeOn) return std::nullopt;
+  const float distance = Dot(rect.Position() - ray.origin, normal) / facing;
   if (!std::isfinite(distance) || (camera && distance < -camera->nearPlane)) return std::nullopt;
   return ray.PointAt(distance);
 }
