@@ -39,8 +39,9 @@ class RichTextsTest : public WidgetTest, public testing::WithParamInterface<Emoj
 
   std::vector<float> Frames() {
     std::vector<float> frames;
-    for (const Vertex& corner : Sprites())
+    for (const Vertex& corner : Sprites()) {
       frames.push_back(corner.uv.x);
+    }
     return frames;
   }
 
@@ -117,6 +118,18 @@ TEST_P(RichTextsTest, ForceRebuildFindsTagsThatCameLater) {
   manager.RebuildTagList();
   manager.ForceRebuild();
   EXPECT_EQ(loose->OutputText(), "占");
+}
+
+TEST_P(RichTextsTest, FindsItsPlaceholdersWhateverMarkupSurroundsTheTags) {
+  const std::string starts[] = {"<b>[#still]</b>", "<color=red>[#still]</color></i>",
+                                "<[#unknown]b>", "<color=[#unknown]red>", "\xe5[#unknown]\x8d\xa0"};
+  for (const std::string& start : starts) {
+    Show(start + "[#still]");
+    const auto tags = text->PopEmojiData();
+    TextGenerator generator;
+    generator.Generate(text->OutputText(), text->GenerationSettings({600, 400}));
+    EXPECT_EQ(tags.back()->GetPositionIdx() + 1, std::ssize(generator.Vertices())) << start;
+  }
 }
 
 }  // namespace

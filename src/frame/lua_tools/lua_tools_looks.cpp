@@ -52,8 +52,9 @@ void LuaTools::SetRenderQueue(SceneObject& obj, int queue) {
 }
 
 void LuaTools::ChangeLayer(Transform& tf, int layer) {
-  for (const Ref<Transform> child : tf.Children())
+  for (const Ref<Transform> child : tf.Children()) {
     LoadTools::ChangeLayer(child->Owner(), layer);
+  }
 }
 
 void LuaTools::ChangeParticleSpeed(SceneObject& obj, float speed) {

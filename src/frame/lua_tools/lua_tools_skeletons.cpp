@@ -65,8 +65,9 @@ void LuaTools::SpineGraphicChangeDress(SkeletonGraphic& skeletonGraphic, const s
 }
 
 void LuaTools::SkeletonChangeDress(Component& skeleton, const std::string& dress) {
-  for (const char* suffix : {"", "1", "2"})
+  for (const char* suffix : {"", "1", "2"}) {
     DressSlots(AsSkeleton(skeleton), dress, suffix);
+  }
 }
 
 void LuaTools::SkeletonChangeDressHuty(Component& skeleton) {

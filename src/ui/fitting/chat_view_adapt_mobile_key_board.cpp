@@ -72,8 +72,9 @@ void ChatViewAdaptMobileKeyBoard::OnFrame() {
 }
 
 Routine ChatViewAdaptMobileKeyBoard::FinishEditing() {
-  for (int frame = 0; frame < kSettleFrames; ++frame)
+  for (int frame = 0; frame < kSettleFrames; ++frame) {
     co_await NextFrame();
+  }
   if (sendBtn && PointerRouter::Selected().Get() == &sendBtn->Owner()) sendBtn->Click();
   adaptPanelRt->SetAnchoredPosition(panelOrigin);
 }

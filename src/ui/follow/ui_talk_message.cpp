@@ -33,8 +33,9 @@ void UITalkMessage::TalkMore(const std::vector<float>& times, const std::vector<
   startTime = Time::Now();
   objTxt->SetActive(false);
   queued.clear();
-  for (size_t i = 0; i < times.size(); ++i)
+  for (size_t i = 0; i < times.size(); ++i) {
     queued.push_back({times[i], msgs[i], keepTimes[i]});
+  }
 }
 
 void UITalkMessage::Talk(const std::string& msg) {

@@ -16,8 +16,9 @@ void MeshOffsetAnimation::OnStart() {
 }
 
 void MeshOffsetAnimation::OnFrame() {
-  if (material)
+  if (material) {
     material->SetOffset(Material::kMainTexture, {std::fmod(Time::Now() * speed, 1.0f), 0});
+  }
 }
 
 }  // namespace velkor

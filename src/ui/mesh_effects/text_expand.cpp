@@ -57,7 +57,12 @@ void TextExpand::ModifyMesh(VertexHelper& mesh) {
   }
   mesh.Clear();
   mesh.AddTriangleList(stream);
-  if (useUnderline) useCustomLineIndexArray ? DrawCustomLine(mesh) : DrawAllLinesLine(mesh);
+  if (!useUnderline) return;
+  if (useCustomLineIndexArray) {
+    DrawCustomLine(mesh);
+  } else {
+    DrawAllLinesLine(mesh);
+  }
 }
 
 int TextExpand::GetCharInLineIndex(int charIndex) const {
@@ -107,15 +112,17 @@ void TextExpand::ReadLayout() {
 void TextExpand::SetGradientColors(std::span<Vertex> glyph) const {
   const std::array<Color32, kGlyphVertices> colors{gradientColor1, gradientColor2, gradientColor4,
                                                    gradientColor4, gradientColor3, gradientColor1};
-  for (size_t j = 0; j < colors.size(); ++j)
+  for (size_t j = 0; j < colors.size(); ++j) {
     glyph[j].color = colors[j];
+  }
 }
 
 void TextExpand::DoAlign(std::span<Vertex> glyph, int charIndex) const {
   const Vector3 offset{wordSpace * columns[charIndex], lineSpace * GetCharInLineIndex(charIndex),
                        0};
-  for (Vertex& vertex : glyph)
+  for (Vertex& vertex : glyph) {
     vertex.position += offset;
+  }
 }
 
 void TextExpand::DrawAllLinesLine(VertexHelper& mesh) const {
@@ -124,8 +131,9 @@ void TextExpand::DrawAllLinesLine(VertexHelper& mesh) const {
 
 void TextExpand::DrawCustomLine(VertexHelper& mesh) const {
   const Vector2 uv = GetUnderlineCharUV();
-  for (const auto& [x, y] : customLineIndexArray)
+  for (const auto& [x, y] : customLineIndexArray) {
     Underline(mesh, std::min(x, y), std::max(x, y), uv);
+  }
 }
 
 void TextExpand::Underline(VertexHelper& mesh, int first, int last, Vector2 uv) const {

@@ -37,7 +37,11 @@ void UIGradient::Describe(TypeBuilder<UIGradient>& type) {
 }
 
 void UIGradient::ApplyGradient(std::span<Vertex> list) const {
-  isHorizontal ? ApplyGradientH(list) : ApplyGradientV(list);
+  if (isHorizontal) {
+    ApplyGradientH(list);
+  } else {
+    ApplyGradientV(list);
+  }
 }
 
 void UIGradient::ApplyGradientH(std::span<Vertex> list) const {

@@ -36,8 +36,9 @@ std::vector<Vertex> YarlUIGradient::ApplyGradient(std::vector<Vertex> list) {
   for (size_t k = 0; k < listPoint.size(); ++k) {
     listPoint[k] = std::lerp(lowest.position.y, highest.position.y, listScale[k]);
   }
-  for (Vertex& vertex : list)
+  for (Vertex& vertex : list) {
     Shade(vertex);
+  }
 
   std::vector<Vertex> result;
   for (size_t first = 0; first + 3 <= list.size(); first += 3) {

@@ -32,8 +32,9 @@ void EmojiParser::FillSpriteTag(InlineText& text, TextFiller& textfiller, int ma
   const float size = std::min(group->size, std::max(cell.x, cell.y));
   const int count = RoundToInt(size / std::min(cell.x, cell.y));
   if (count < 1) return;
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     textfiller.Append(kPlaceholder);
+  }
 
   auto info = std::make_unique<SpriteTagInfo>();
   info->ID = atlasId;

@@ -117,8 +117,9 @@ void IEmojiRender::Release(const SpriteGraphic& graphic) {
 Ref<SpriteGraphic> IEmojiRender::CreateSpriteRender(Stock& stock, Transform& parent) {
   if (!stock.object) {
     stock.object = SceneObject::Create(stock.name);
-    for (int i = 0; i < stock.size; ++i)
+    for (int i = 0; i < stock.size; ++i) {
       CreateInstance(stock.object->GetTransform());
+    }
   }
   Ref<SpriteGraphic> graphic = stock.object->GetComponentInChildren<SpriteGraphic>();
   if (!graphic) graphic = CreateInstance(parent);
@@ -135,25 +136,27 @@ bool IEmojiRender::IsRegistered(Ref<InlineText> text) const {
 void IEmojiRender::Parse(InlineText& text, Quads& quads) {
   if (allAtlases.empty()) return;
   for (const auto& tag : text.PopEmojiData()) {
-    if (tag->ignore) continue;
-    const Ref<SpriteAsset> atlas = FirstAtlasWithId(allAtlases, tag->ID);
-    if (!atlas || !atlas->texSource) {
-      Log::Error("missing {} atlas", tag->ID);
-      continue;
-    }
-    const Ref<SpriteGraphic> graphic = FindGraphic(text, *atlas);
-    const Transform& target = graphic->GetTransform();
-    // By way of the world only if need be, since a text that is scaled to nothing has no way back.
-    const bool isChild = target.Parent().Get() == &text.GetTransform();
-    UnitMeshInfo& mesh = quads[graphic];
-    mesh.SetAtlas(atlas);
-    for (const Vector3 corner : tag->pos) {
-      mesh.AddVert(isChild
-                       ? corner - target.LocalPosition()
-                       : target.InverseTransformPoint(text.GetTransform().TransformPoint(corner)));
-    }
-    for (const Vector2 uv : tag->uv)
-      mesh.AddUV(uv);
+    if (!tag->ignore) ParsePosAndUV(text, *tag, quads);
+  }
+}
+
+void IEmojiRender::ParsePosAndUV(InlineText& text, const IFillData& tag, Quads& quads) {
+  const Ref<SpriteAsset> atlas = FirstAtlasWithId(allAtlases, tag.ID);
+  if (!atlas || !atlas->texSource) return Log::Error("missing {} atlas", tag.ID);
+
+  const Ref<SpriteGraphic> graphic = FindGraphic(text, *atlas);
+  const Transform& source = text.GetTransform();
+  const Transform& target = graphic->GetTransform();
+  // By way of the world only if need be, since a text that is scaled to nothing has no way back.
+  const bool isChild = target.Parent().Get() == &source;
+  UnitMeshInfo& mesh = quads[graphic];
+  mesh.SetAtlas(atlas);
+  for (const Vector3 corner : tag.pos) {
+    mesh.AddVert(isChild ? corner - target.LocalPosition()
+                         : target.InverseTransformPoint(source.TransformPoint(corner)));
+  }
+  for (const Vector2 uv : tag.uv) {
+    mesh.AddUV(uv);
   }
 }
 

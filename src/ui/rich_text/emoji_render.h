@@ -10,6 +10,7 @@
 
 namespace velkor {
 
+class IFillData;
 class InlineManager;
 class InlineText;
 class SceneObject;
@@ -82,6 +83,7 @@ class IEmojiRender : public Object {
   /// Some of the texts may be gone, or no longer registered.
   virtual void Rebuild(const std::vector<Ref<InlineText>>& queued) = 0;
 
+  void ParsePosAndUV(InlineText& text, const IFillData& tag, Quads& quads);
   /// Whether any sprite has a new frame.
   bool Animate(const InlineText& text, int step) const;
 

@@ -8,8 +8,16 @@
 
 namespace velkor {
 
+EmojiRenderGroup::CanvasGraphicGroup& EmojiRenderGroup::FindGraphicGroup(Ref<Canvas> canvas,
+                                                                         int atlasId) {
+  for (CanvasGraphicGroup& group : graphicTasks) {
+    if (group.canvas == canvas && group.AtlasID == atlasId) return group;
+  }
+  return graphicTasks.emplace_back(CanvasGraphicGroup{canvas, atlasId, nullptr});
+}
+
 Ref<SpriteGraphic> EmojiRenderGroup::FindGraphic(InlineText& text, SpriteAsset& atlas) {
-  Ref<SpriteGraphic>& graphic = graphicGroups[{text.GetCanvas(), atlas.ID}];
+  Ref<SpriteGraphic>& graphic = FindGraphicGroup(text.GetCanvas(), atlas.ID).graphic;
   if (!graphic) graphic = CreateSpriteRender(stock, manager.GetTransform());
   return graphic;
 }
@@ -28,10 +36,12 @@ void EmojiRenderGroup::Rebuild(const std::vector<Ref<InlineText>>& queued) {
     if (!IsRegistered(text)) listeners.erase(text);
   }
   Quads quads;
-  for (const Ref<InlineText> text : GetAllRenders())
+  for (const Ref<InlineText> text : GetAllRenders()) {
     Parse(*text, quads);
-  for (const auto& [key, graphic] : graphicGroups)
-    RefreshSubUIMesh(graphic, quads);
+  }
+  for (const CanvasGraphicGroup& group : graphicTasks) {
+    RefreshSubUIMesh(group.graphic, quads);
+  }
 }
 
 }  // namespace velkor

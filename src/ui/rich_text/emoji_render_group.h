@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "platform/core/quaternion.h"
 #include "ui/rich_text/emoji_render.h"
 
@@ -18,6 +16,13 @@ class EmojiRenderGroup final : public IEmojiRender {
   EmojiRenderType renderType() const override { return EmojiRenderType::RenderGroup; }
 
  private:
+  /// The sprites of one atlas on one canvas.
+  struct CanvasGraphicGroup {
+    Ref<Canvas> canvas;
+    int AtlasID = 0;
+    Ref<SpriteGraphic> graphic;
+  };
+
   /// Where a text was last seen.
   struct ListenerData {
     bool operator==(const ListenerData&) const = default;
@@ -27,14 +32,15 @@ class EmojiRenderGroup final : public IEmojiRender {
     Vector3 scale;
   };
 
+  /// A new one, without a graphic yet, if there is none.
+  CanvasGraphicGroup& FindGraphicGroup(Ref<Canvas> canvas, int atlasId);
   Ref<SpriteGraphic> FindGraphic(InlineText& text, SpriteAsset& atlas) override;
   bool HasMoved(InlineText& text) override;
   void Rebuild(const std::vector<Ref<InlineText>>& queued) override;
 
   static inline Stock stock{"GroupRenderPool", 4, {}};
 
-  /// By canvas and atlas number.
-  std::map<std::pair<Ref<Canvas>, int>, Ref<SpriteGraphic>> graphicGroups;
+  std::vector<CanvasGraphicGroup> graphicTasks;
   std::map<Ref<InlineText>, ListenerData> listeners;
 };
 

@@ -42,8 +42,9 @@ int64_t EmojiTools::Memory() {
 
 std::string EmojiTools::Getsize(double size) {
   size_t unit = 0;
-  for (; size >= kUnitStep && unit + 1 < kUnits.size(); ++unit)
+  for (; size >= kUnitStep && unit + 1 < kUnits.size(); ++unit) {
     size /= kUnitStep;
+  }
   return FormatNumber(static_cast<float>(std::round(size * 100) / 100)) + ' ' + kUnits[unit];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/scene/component.h"
 
@@ -8,6 +9,10 @@ namespace velkor {
 
 /// Statistics of the memory that rich texts, their managers and their sprite graphics take.
 struct EmojiTools {
+  /// Mark out a section for a profiler. The client has none attached, so they only name it.
+  static void BeginSample(std::string_view /*key*/) {}
+  static void EndSample() {}
+
   static void AddMemory(size_t bytes);
   static void RemoveMemory(size_t bytes);
   static int64_t Memory();

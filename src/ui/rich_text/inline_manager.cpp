@@ -89,8 +89,9 @@ void InlineManager::RebuildTagList() {
 }
 
 void InlineManager::ForceRebuild() {
-  for (const Ref<InlineText> text : GetComponentsInChildren<InlineText>())
+  for (const Ref<InlineText> text : GetComponentsInChildren<InlineText>()) {
     text->Reparse();
+  }
 }
 
 void InlineManager::ClearAllSprites() {

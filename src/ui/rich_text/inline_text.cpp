@@ -165,8 +165,9 @@ void InlineText::OnDestroy() {
 void InlineText::OnPopulateMesh(VertexHelper& toFill) {
   std::vector<Vertex> vertices = GenerateOutput();
   const float pixelsPerUnit = PixelsPerUnit();
-  for (Vertex& vertex : vertices)
+  for (Vertex& vertex : vertices) {
     vertex.position = vertex.position / pixelsPerUnit;
+  }
 
   int next = 0;
   const auto drawUpTo = [&](int end) {
@@ -195,8 +196,9 @@ void InlineText::OnPopulateMesh(VertexHelper& toFill) {
 }
 
 Routine InlineText::ParseWhenReady() {
-  while (inlineManager && !inlineManager->HasInit())
+  while (inlineManager && !inlineManager->HasInit()) {
     co_await NextFrame();
+  }
   DoUpdateEmoji();
 }
 

@@ -44,10 +44,12 @@ TextFiller::TextFiller(TextSettings settings) : settings(settings) {
   this->settings.truncate = false;
 }
 
-void TextFiller::Append(std::string_view piece) {
-  contents += piece;
-  glyphCount += static_cast<int>(std::ranges::count_if(Paragraph(piece, settings).characters,
-                                                       &Paragraph::Character::HasGlyph));
+int TextFiller::GlyphCount() {
+  const Paragraph added(std::string_view(contents).substr(countedBytes), settings);
+  countedBytes = contents.size();
+  glyphCount +=
+      static_cast<int>(std::ranges::count_if(added.characters, &Paragraph::Character::HasGlyph));
+  return glyphCount;
 }
 
 bool HrefParser::ParsetContent(InlineText&, TextFiller&, const TagMatch&, int) {
@@ -85,8 +87,9 @@ void ParserTransmit::SortList() {
   if (std::ranges::any_of(parsers, [](const auto& parser) { return parser->Hot > kHot; })) {
     std::ranges::stable_sort(parsers, std::greater(), &IParser::Hot);
   }
-  for (const auto& parser : parsers)
+  for (const auto& parser : parsers) {
     parser->Hot = 0;
+  }
 }
 
 }  // namespace velkor

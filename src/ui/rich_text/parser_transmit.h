@@ -16,14 +16,16 @@ class TextFiller {
  public:
   explicit TextFiller(TextSettings settings);
 
-  void Append(std::string_view piece);
+  void Append(std::string_view piece) { contents += piece; }
   const std::string& Contents() const { return contents; }
-  /// The quads that the text generator makes of the contents.
-  int GlyphCount() const { return glyphCount; }
+  /// The quads that the text generator makes of the contents. What was appended since the last call
+  /// is counted as a whole, since the pieces around a vanished tag may join into markup.
+  int GlyphCount();
 
  private:
   TextSettings settings;
   std::string contents;
+  size_t countedBytes = 0;
   int glyphCount = 0;
 };
 

@@ -67,11 +67,13 @@ void YarlScroll::Refresh() {
   needsRefresh = isFilling;
   if (isFilling || !prefabItem) return;
 
-  for (const Ref<RectTransform> item : pool)
+  for (const Ref<RectTransform> item : pool) {
     Hide(item);
+  }
   float place = items.empty() ? 0 : PlaceOf(items.front());
-  while (!items.empty())
+  while (!items.empty()) {
     RemoveFromItems(items.size() - 1);
+  }
   if (startIndex >= dataCount) {
     startIndex = 0;
     place = 0;
@@ -154,10 +156,9 @@ void YarlScroll::SetContentAnchoredPosition(Vector2 position) {
 
 void YarlScroll::ResizeContent() {
   if (!prefabItem) return;
-  Vector2 size = content->SizeDelta();
+  const Vector2 size = content->SizeDelta();
   const Vector2 rows = prefabItem->SizeDelta() * static_cast<float>(dataCount);
-  horizontal ? size.x = rows.x : size.y = rows.y;
-  content->SetSizeDelta(size);
+  content->SetSizeDelta(horizontal ? Vector2{rows.x, size.y} : Vector2{size.x, rows.y});
 }
 
 float YarlScroll::PlaceOf(Ref<RectTransform> item) const {
