@@ -5,6 +5,7 @@
 #include "tests/support/widget_fixture.h"
 #include "ui/pointer/hiders.h"
 #include "ui/pointer/skill_card_drag.h"
+#include "ui/pointer/ui_drag_item.h"
 #include "ui/pointer/yarl_drag.h"
 #include "ui/pointer/yarl_event_trigger.h"
 
@@ -120,6 +121,22 @@ TEST_F(PointerWidgetsTest, AChatPanelRisesAboveTheKeyboardAndComesBack) {
   field->EndEditing();
   Step(5);
   EXPECT_EQ(field->Owner().GetRectTransform().AnchoredPosition().y, 0);
+}
+
+TEST_F(PointerWidgetsTest, APlainDragCarriesACopyWithoutItsButtonToTheDrop) {
+  canvas->name = "Canvas";
+  Add<Component>(R"({"name": "Hold", "RectTransform": {"anchoredPosition": [300, 0]}, "Image": {},
+                   "UIDragDropAcceptenEvent": {}})");
+  Add<UIDragItem>(R"({"RectTransform": {}, "Image": {}, "Button": {}, "UIDragItem": {}})");
+  player::Press(kCentre);
+  player::Move(kCentre + Vector2{300, 10});
+  const Ref<SceneObject> copy = UIDragItem::dragGameObject;
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetTransform().Position().XY(), kCentre + Vector2(300, 10));
+  EXPECT_FALSE(copy->GetComponent<Button>());
+  player::Release(kCentre + Vector2{300, 10});
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(log.Take(LogLevel::Info, "OnDrop--->Hold"), 1);
 }
 
 }  // namespace

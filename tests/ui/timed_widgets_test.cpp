@@ -66,8 +66,9 @@ TEST_F(TimedWidgetsTest, ACrewMemberVariesEveryEighthIdleHoweverOftenItIsReset) 
   std::vector<bool> wasIdle;
   crew->GetComponent<SkeletonGraphic>()->completed.Subscribe(
       [&](const CompletedAnimation& ended) { wasIdle.push_back(ended.name == "idle"); });
-  while (wasIdle.size() < 10)
+  while (wasIdle.size() < 10) {
     Step();
+  }
   EXPECT_THAT(wasIdle, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 0, 1));
 }
 
@@ -113,6 +114,19 @@ TEST_F(TimedWidgetsTest, ACameraIsLetterboxedAsTheScreenChanges) {
   device.height = 768;
   StepSeconds(1.1);
   EXPECT_NEAR(camera->viewport.height, 0.7491, 1e-4);
+}
+
+TEST_F(TimedWidgetsTest, ABackdropIsScaledForTheScreenAndTheRootCanvas) {
+  boot->RootUI = canvas->GetRectTransform();
+  canvas->AddComponent(*types.Find("CanvasScaler"));
+  Device& device = World::Get<Device>();
+  for (const auto& [width, height, ratio] : {std::tuple{1920, 1080, 1.690}, {960, 640, 1.183}}) {
+    device.width = width;
+    device.height = height;
+    Step();
+    const auto image = Add<Image>(R"({"RectTransform": {}, "Image": {}, "ScreenImage": {}})");
+    EXPECT_NEAR(image->GetTransform().WorldScale().x, ratio, 0.001);
+  }
 }
 
 }  // namespace
