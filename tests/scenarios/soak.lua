@@ -39,6 +39,20 @@ local function buttons()
   return found
 end
 
+--- Clicks every button once, those that clicks bring out too, and draws what each click shows:
+--- so the renderer's caches are full before memory is counted.
+local function clickAll(isClicked)
+  for _, button in ipairs(buttons()) do
+    local path = IsAlive(button) and button.sceneObject.path
+    if path and not isClicked[path] then
+      isClicked[path] = true
+      button:Click()
+      Scenario.Picture()
+      clickAll(isClicked)
+    end
+  end
+end
+
 --- Clicks the buttons of each screen with the way out barred, and notes where they would lead.
 local function findScreens()
   local names, isKnown = { "title" }, { title = true }
@@ -51,9 +65,7 @@ local function findScreens()
   for _, name in ipairs(names) do
     open(name)
     Navigation.Go = note
-    for _, button in ipairs(buttons()) do
-      if IsAlive(button) then button:Click() end
-    end
+    clickAll({})
     Navigation.Go = go
     leave()
   end
