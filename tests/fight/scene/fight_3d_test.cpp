@@ -71,6 +71,34 @@ TEST_F(Fight3DTest, SkipsWhatItCannotShowAndGoesOn) {
   EXPECT_EQ(fight->FindActor("ann")->mp, 4);
 }
 
+TEST_F(Fight3DTest, ACrewBattleHasNoShipAndAStrayTargetNoAttack) {
+  AddFighter("ann", {});
+  auto& hull = Raise<FightReportFightOnBattlefield>("hull");
+  hull.roleType = RoleType::Ship;
+  hull.battlefield = 1;
+  Raise<FightReportCannonOnBattlefield>("gun").roleUid = "ann";
+  Raise<FightReportCannonInfo>("gun");
+  Raise<FightReportCannonEvent>("gun").battlefieldId = 1;
+  for (const char* target : {"nobody", "ann"}) {
+    auto& attack = Raise<FightReportRoleAttack>("ann");
+    attack.targetId = target;
+    attack.damageId = "slash";
+  }
+  ASSERT_TRUE(StepUntil([] { return Count("Glow") > 0; }));
+  Step(5);
+
+  EXPECT_FALSE(fight->FindActor("hull"));
+  EXPECT_FALSE(fight->FindActor("gun"));
+  EXPECT_EQ(Count("Glow"), 1) << "only the attack on a known target shows";
+}
+
+TEST_F(Fight3DTest, ASpeedThatTheClockRefusesLeavesTheAutoSwitchAlone) {
+  EXPECT_THAT([&] { fight->SetAutoFight(-1, true); }, Fails("time scale"));
+  fight->SetAutoFight(2, false);
+  EXPECT_THAT(host->commands, ElementsAre("auto off"));
+  EXPECT_EQ(Time::Scale(), 2);
+}
+
 TEST_F(Fight3DTest, IsReadyOnceBothTeamsHaveTheirModels) {
   RaiseFighter("ann", {});
   Raise<FightReportTeamReady>("");
