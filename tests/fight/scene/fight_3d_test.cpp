@@ -1,3 +1,4 @@
+#include "fight/engine/host/fight_battle_reporter_behaviour.h"
 #include "fight/engine/host/fight_host_types.h"
 #include "fight/scene/fight_3d_open.h"
 #include "frame/load/load_tools.h"
@@ -34,6 +35,31 @@ TEST_F(Fight3DTest, RefusesCommandsAndBadInputUntilItHasAFight) {
   EXPECT_EQ(bridge.OwerId(), "us");
   EXPECT_TRUE(bridge.GetCrewDataByUID("anyone else", "bob"));
   EXPECT_FALSE(bridge.GetCrewDataByUID("us", "bob"));
+}
+
+TEST_F(Fight3DTest, AReplayHostPlaysTheRecordingItIsGivenAndNothingElse) {
+  Install("Guide", {{"storm.txt", R"({"selfBattleData": {"userData": {"userID": "captain"}}}&
+                                     [{"id": 1, "type": "TeamReady"}, {"id": 2, "type": "GameStart"},
+                                      {"id": 3, "type": "GameOver", "time": 0.1}])"}});
+  const std::string input = LoadTools::LoadTxt("Fight3D", "input");
+  const std::pair<CompositeTypeCode, std::string> cases[] = {
+      {CompositeTypeCode::Tutorial, "storm"},
+      {CompositeTypeCode::EmptyReplay, input},
+  };
+  std::vector<std::string> heardBy[2];
+  for (int i = 0; i < 2; ++i) {
+    FightScene& bridge = *Spawn(R"({"FightScene": {}})")->GetComponent<FightScene>();
+    bridge.SetReportFunction([&, i](auto report) { heardBy[i].push_back(report->type); },
+                             "TeamReady,GameStart,GameOver");
+    bridge.InitFight(cases[i].first, FightTypeCode::Crew, cases[i].second);
+    EXPECT_TRUE(bridge.GetComponent<FightBattleReporterBehaviour>());
+    EXPECT_EQ(bridge.OwerId(), i == 0 ? "captain" : "us") << "the input is the recording's";
+    Step();
+    bridge.StartFight();
+    StepSeconds(0.5f);
+  }
+  EXPECT_THAT(heardBy[0], ElementsAre("TeamReady", "GameStart", "GameOver"));
+  EXPECT_THAT(heardBy[1], ElementsAre());
 }
 
 TEST_F(Fight3DTest, LuaHearsTheListedReportsAndItsErrorsStopNothing) {
