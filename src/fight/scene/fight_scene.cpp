@@ -102,9 +102,11 @@ void FightScene::PlayFight() {
   Tweens::ResumeAll();
 }
 
+// A speed that the clock refuses leaves the auto switch as it was.
 void FightScene::SetAutoFight(float speed, bool autoFight) {
-  Host().SetAutoSkill(autoFight);
+  FightCompositeBehaviour& host = Host();
   Time::SetScale(speed);
+  host.SetAutoSkill(autoFight);
 }
 
 void FightScene::EventCannonClear(const std::string& roleId, CannonEvent event) {

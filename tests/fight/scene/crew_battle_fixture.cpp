@@ -64,8 +64,9 @@ CrewBattleTest::CrewBattleTest(Files effects) {
                 {"BuffData.txt", kBuffs},
                 {"ShieldData.txt", R"([{"id": "ward", "resource": "Glow"}])"},
                 {"AuraData.txt", R"([{"id": "halo", "resource": "Glow"}])"},
+                {"DamageData.txt", R"([{"damageId": "slash", "Resources": "Glow"}])"},
                 {"input.txt", kInput}});
-  for (const std::string table : {"FightEffects", "DamageData", "EffectData", "FireFightData"}) {
+  for (const std::string table : {"FightEffects", "EffectData", "FireFightData"}) {
     scene[table + ".txt"] = "[]";
   }
   Install("Fight3D", scene);

@@ -1,3 +1,4 @@
+#include "fight/engine/host/fight_battle_reporter_behaviour.h"
 #include "fight/engine/host/fight_host_types.h"
 #include "fight/scene/fight_3d_open.h"
 #include "frame/load/load_tools.h"
@@ -36,6 +37,31 @@ TEST_F(Fight3DTest, RefusesCommandsAndBadInputUntilItHasAFight) {
   EXPECT_FALSE(bridge.GetCrewDataByUID("us", "bob"));
 }
 
+TEST_F(Fight3DTest, AReplayHostPlaysTheRecordingItIsGivenAndNothingElse) {
+  Install("Guide", {{"storm.txt", R"({"selfBattleData": {"userData": {"userID": "captain"}}}&
+                                     [{"id": 1, "type": "TeamReady"}, {"id": 2, "type": "GameStart"},
+                                      {"id": 3, "type": "GameOver", "time": 0.1}])"}});
+  const std::string input = LoadTools::LoadTxt("Fight3D", "input");
+  const std::pair<CompositeTypeCode, std::string> cases[] = {
+      {CompositeTypeCode::Tutorial, "storm"},
+      {CompositeTypeCode::EmptyReplay, input},
+  };
+  std::vector<std::string> heardBy[2];
+  for (int i = 0; i < 2; ++i) {
+    FightScene& bridge = *Spawn(R"({"FightScene": {}})")->GetComponent<FightScene>();
+    bridge.SetReportFunction([&, i](auto report) { heardBy[i].push_back(report->type); },
+                             "TeamReady,GameStart,GameOver");
+    bridge.InitFight(cases[i].first, FightTypeCode::Crew, cases[i].second);
+    EXPECT_TRUE(bridge.GetComponent<FightBattleReporterBehaviour>());
+    EXPECT_EQ(bridge.OwerId(), i == 0 ? "captain" : "us") << "the input is the recording's";
+    Step();
+    bridge.StartFight();
+    StepSeconds(0.5f);
+  }
+  EXPECT_THAT(heardBy[0], ElementsAre("TeamReady", "GameStart", "GameOver"));
+  EXPECT_THAT(heardBy[1], ElementsAre());
+}
+
 TEST_F(Fight3DTest, LuaHearsTheListedReportsAndItsErrorsStopNothing) {
   RegisterFightHostTypes(types);
   StartLua(R"(
@@ -69,6 +95,34 @@ TEST_F(Fight3DTest, SkipsWhatItCannotShowAndGoesOn) {
   EXPECT_EQ(log.Take(LogLevel::Exception, "q + r + s must be 0"), 1);
   EXPECT_EQ(fight->GetComponentsInChildren<FightSCRoleFighter>(Search::All).size(), 1);
   EXPECT_EQ(fight->FindActor("ann")->mp, 4);
+}
+
+TEST_F(Fight3DTest, ACrewBattleHasNoShipAndAStrayTargetNoAttack) {
+  AddFighter("ann", {});
+  auto& hull = Raise<FightReportFightOnBattlefield>("hull");
+  hull.roleType = RoleType::Ship;
+  hull.battlefield = 1;
+  Raise<FightReportCannonOnBattlefield>("gun").roleUid = "ann";
+  Raise<FightReportCannonInfo>("gun");
+  Raise<FightReportCannonEvent>("gun").battlefieldId = 1;
+  for (const char* target : {"nobody", "ann"}) {
+    auto& attack = Raise<FightReportRoleAttack>("ann");
+    attack.targetId = target;
+    attack.damageId = "slash";
+  }
+  ASSERT_TRUE(StepUntil([] { return Count("Glow") > 0; }));
+  Step(5);
+
+  EXPECT_FALSE(fight->FindActor("hull"));
+  EXPECT_FALSE(fight->FindActor("gun"));
+  EXPECT_EQ(Count("Glow"), 1) << "only the attack on a known target shows";
+}
+
+TEST_F(Fight3DTest, ASpeedThatTheClockRefusesLeavesTheAutoSwitchAlone) {
+  EXPECT_THAT([&] { fight->SetAutoFight(-1, true); }, Fails("time scale"));
+  fight->SetAutoFight(2, false);
+  EXPECT_THAT(host->commands, ElementsAre("auto off"));
+  EXPECT_EQ(Time::Scale(), 2);
 }
 
 TEST_F(Fight3DTest, IsReadyOnceBothTeamsHaveTheirModels) {

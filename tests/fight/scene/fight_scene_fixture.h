@@ -17,6 +17,7 @@ class PuppetHost : public FightCompositeBehaviour {
   float GetTime() const override { return time; }
   void EventCannonClear(const std::string& roleId, CannonEvent event) override;
   void EventShipClear(const std::string& roleId, int index) override;
+  void SetAutoSkill(bool on) override { commands.push_back(on ? "auto on" : "auto off"); }
   void Queue(std::shared_ptr<FightReport> report) { listReport.push_back(std::move(report)); }
 
   float time = 0;

@@ -108,6 +108,15 @@ TEST_F(FighterTest, AimsItsAttackAndGetsACloseUpOnlyOnThePlayersSide) {
   EXPECT_THAT(body.LocalScale(), IsAt(Vector3{-1, 1, 1}));
 }
 
+TEST_F(FighterTest, OneWhoDiesInHisCloseUpStaysOnItsLayer) {
+  AddFighter("bob", {-1, 0, 1}, "them");
+  Cast("ann", "main", "bob");
+  ann.Die();
+  StepSeconds(1.2);
+  EXPECT_EQ(Layers::NameOf(ann.Owner().Layer()), "FightRoleHight");
+  EXPECT_EQ(ann.animator->CurrentState(), "die");
+}
+
 TEST_F(FighterTest, ItsBarShowsFromTheFirstWoundUntilDeath) {
   const FightSCRoleUIInfo& bar = *ann.ui;
   RaiseHurt("ann", 100).mp = 5;
