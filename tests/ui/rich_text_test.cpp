@@ -132,6 +132,23 @@ TEST_P(RichTextsTest, FindsItsPlaceholdersWhateverMarkupSurroundsTheTags) {
   }
 }
 
+TEST_P(RichTextsTest, TagsVanishWhereThereIsNoRoomOrNoRenderer) {
+  const Ref<InlineText> tiny =
+      Add<InlineText>(R"({"RectTransform": {"sizeDelta": [100, 100]}, "InlineText": {}})");
+  tiny->SetFontSize(0);
+  tiny->SetText("a[#still]b");
+  Step(2);
+  EXPECT_EQ(tiny->OutputText(), "ab");
+
+  const auto unsupported = Add<InlineManager>(R"({"RectTransform": {},
+    "InlineManager": {"RenderType": "RenderBoth", "PreparedAtlas": ["faces"]},
+    "children": [{"name": "Line", "RectTransform": {"sizeDelta": [100, 100]},
+                  "InlineText": {"text": "x[#still]"}}]})");
+  EXPECT_EQ(log.Take(LogLevel::Error, "not support yet"), 1);
+  EXPECT_FALSE(unsupported->IsEnabled());
+  EXPECT_EQ(unsupported->GetComponentInChildren<InlineText>()->OutputText(), "x");
+}
+
 }  // namespace
 
 }  // namespace velkor
