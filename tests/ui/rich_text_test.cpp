@@ -13,11 +13,15 @@ constexpr char kFaces[] = R"({"type": "SpriteAsset", "texSource": "page", "listS
   {"tag": "blink", "spritegroups": [{"uv": [[0.2, 0], [0, 0], [0, 0], [0, 0]]},
                                     {"uv": [[0.3, 0], [0, 0], [0, 0], [0, 0]]}]},
   {"tag": "speck", "size": 2, "spritegroups": [{}]}]})";
+constexpr char kBareFaces[] = R"({"type": "SpriteAsset", "ID": 3, "listSpriteGroup": [
+  {"tag": "ghost", "spritegroups": [{"uv": [[0.9, 0], [0, 0], [0, 0], [0, 0]]}]}]})";
 
 class RichTextsTest : public WidgetTest, public testing::WithParamInterface<EmojiRenderType> {
  protected:
   RichTextsTest() {
-    Install("ChatFace", {{"faces.asset", kFaces}, {"page.png", Texture(4, 4).EncodePng()}});
+    Install("ChatFace", {{"faces.asset", kFaces},
+                         {"bare.asset", kBareFaces},
+                         {"page.png", Texture(4, 4).EncodePng()}});
     text = Add<InlineText>(R"({
       "RectTransform": {}, "InlineManager": {"PreparedAtlas": ["art/faces.asset", "absent"]},
       "children": [{"name": "Line", "RectTransform": {"sizeDelta": [600, 400]},
@@ -118,6 +122,16 @@ TEST_P(RichTextsTest, ForceRebuildFindsTagsThatCameLater) {
   manager.RebuildTagList();
   manager.ForceRebuild();
   EXPECT_EQ(loose->OutputText(), "占");
+}
+
+TEST_P(RichTextsTest, AnAtlasWithoutAPictureIsLoggedAndDrawsNothing) {
+  InlineManager& manager = *text->Manager();
+  manager.FindAtlas("bare");
+  manager.RebuildTagList();
+  Show("[#still][3#ghost]");
+  EXPECT_EQ(text->OutputText(), "占占");
+  EXPECT_GE(log.Take(LogLevel::Error, "missing 3 atlas"), 1);
+  EXPECT_THAT(Frames(), testing::ElementsAre(0.1f));
 }
 
 TEST_P(RichTextsTest, FindsItsPlaceholdersWhateverMarkupSurroundsTheTags) {
