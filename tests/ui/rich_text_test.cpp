@@ -13,11 +13,15 @@ constexpr char kFaces[] = R"({"type": "SpriteAsset", "texSource": "page", "listS
   {"tag": "blink", "spritegroups": [{"uv": [[0.2, 0], [0, 0], [0, 0], [0, 0]]},
                                     {"uv": [[0.3, 0], [0, 0], [0, 0], [0, 0]]}]},
   {"tag": "speck", "size": 2, "spritegroups": [{}]}]})";
+constexpr char kBareFaces[] = R"({"type": "SpriteAsset", "ID": 3, "listSpriteGroup": [
+  {"tag": "ghost", "spritegroups": [{"uv": [[0.9, 0], [0, 0], [0, 0], [0, 0]]}]}]})";
 
 class RichTextsTest : public WidgetTest, public testing::WithParamInterface<EmojiRenderType> {
  protected:
   RichTextsTest() {
-    Install("ChatFace", {{"faces.asset", kFaces}, {"page.png", Texture(4, 4).EncodePng()}});
+    Install("ChatFace", {{"faces.asset", kFaces},
+                         {"bare.asset", kBareFaces},
+                         {"page.png", Texture(4, 4).EncodePng()}});
     text = Add<InlineText>(R"({
       "RectTransform": {}, "InlineManager": {"PreparedAtlas": ["art/faces.asset", "absent"]},
       "children": [{"name": "Line", "RectTransform": {"sizeDelta": [600, 400]},
@@ -120,6 +124,16 @@ TEST_P(RichTextsTest, ForceRebuildFindsTagsThatCameLater) {
   EXPECT_EQ(loose->OutputText(), "占");
 }
 
+TEST_P(RichTextsTest, AnAtlasWithoutAPictureIsLoggedAndDrawsNothing) {
+  InlineManager& manager = *text->Manager();
+  manager.FindAtlas("bare");
+  manager.RebuildTagList();
+  Show("[#still][3#ghost]");
+  EXPECT_EQ(text->OutputText(), "占占");
+  EXPECT_GE(log.Take(LogLevel::Error, "missing 3 atlas"), 1);
+  EXPECT_THAT(Frames(), testing::ElementsAre(0.1f));
+}
+
 TEST_P(RichTextsTest, FindsItsPlaceholdersWhateverMarkupSurroundsTheTags) {
   const std::string starts[] = {"<b>[#still]</b>", "<color=red>[#still]</color></i>",
                                 "<[#unknown]b>", "<color=[#unknown]red>", "\xe5[#unknown]\x8d\xa0"};
@@ -130,6 +144,23 @@ TEST_P(RichTextsTest, FindsItsPlaceholdersWhateverMarkupSurroundsTheTags) {
     generator.Generate(text->OutputText(), text->GenerationSettings({600, 400}));
     EXPECT_EQ(tags.back()->GetPositionIdx() + 1, std::ssize(generator.Vertices())) << start;
   }
+}
+
+TEST_P(RichTextsTest, TagsVanishWhereThereIsNoRoomOrNoRenderer) {
+  const Ref<InlineText> tiny =
+      Add<InlineText>(R"({"RectTransform": {"sizeDelta": [100, 100]}, "InlineText": {}})");
+  tiny->SetFontSize(0);
+  tiny->SetText("a[#still]b");
+  Step(2);
+  EXPECT_EQ(tiny->OutputText(), "ab");
+
+  const auto unsupported = Add<InlineManager>(R"({"RectTransform": {},
+    "InlineManager": {"RenderType": "RenderBoth", "PreparedAtlas": ["faces"]},
+    "children": [{"name": "Line", "RectTransform": {"sizeDelta": [100, 100]},
+                  "InlineText": {"text": "x[#still]"}}]})");
+  EXPECT_EQ(log.Take(LogLevel::Error, "not support yet"), 1);
+  EXPECT_FALSE(unsupported->IsEnabled());
+  EXPECT_EQ(unsupported->GetComponentInChildren<InlineText>()->OutputText(), "x");
 }
 
 }  // namespace

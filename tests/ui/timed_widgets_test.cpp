@@ -72,6 +72,22 @@ TEST_F(TimedWidgetsTest, ACrewMemberVariesEveryEighthIdleHoweverOftenItIsReset) 
   EXPECT_THAT(wasIdle, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 0, 1));
 }
 
+TEST_F(TimedWidgetsTest, AnIdleWithNothingToChooseFromKeepsIdlingUntilReset) {
+  InstallRig();
+  const auto idler = Add<SkeletonGraphicAnimationRandom>(R"({"RectTransform": {},
+    "SkeletonGraphic": {"skeletonData": "rig:figure"},
+    "SkeletonGraphicAnimationRandom": {"idle": "idle", "delay": 0}})");
+  SkeletonGraphic& graphic = *idler->GetComponent<SkeletonGraphic>();
+  StepSeconds(0.35);
+  EXPECT_EQ(graphic.CurrentAnimation(0), "idle");
+  EXPECT_GE(log.Take(LogLevel::Error, "no animations to choose from"), 1);
+
+  idler->listAnimation = {"bow"};
+  idler->Reset();
+  StepSeconds(0.15);
+  EXPECT_EQ(graphic.CurrentAnimation(0), "bow");
+}
+
 TEST_F(TimedWidgetsTest, ASequenceEndsOnItsLastAnimationAndBadDressingIsSkipped) {
   InstallRig();
   const auto figure =

@@ -1,7 +1,9 @@
 // The operations as scripts call them.
 
 #include "frame/lua_tools/lua_tools.h"
+#include "platform/assets/archive.h"
 #include "platform/canvas/graphic.h"
+#include "platform/core/file.h"
 #include "platform/gesture/gestures.h"
 #include "platform/host/movie.h"
 #include "platform/render/particle_system.h"
@@ -13,6 +15,7 @@
 namespace velkor {
 namespace {
 
+constexpr char kGrey[] = R"({"shader": "Grey"})";
 constexpr char kAtlas[] = R"({"type": "SkeletonAtlas", "regions": {"cloth": "cloth"}})";
 
 /// A skeleton with the fifteen dress slots, each with the attachments "_0" to "_4" and "_b".
@@ -39,6 +42,9 @@ class LuaToolsScriptTest : public WidgetTest {
   LuaToolsScriptTest() {
     RegisterLuaToolsTypes(types);
     canvas->name = "Canvas";
+    WriteFile(World::Get<Device>().streamingFolder + "/builtin",
+              Archive::Pack("builtin", {{"Shader/Hidden_ImageGray.material", kGrey},
+                                        {"Material/TextGray.material", kGrey}}));
     Install("kit", {{"cloth.png", Texture(4, 4).EncodePng()},
                     {"doll_Atlas.asset", kAtlas},
                     {"doll.asset", DollJson()},
@@ -49,6 +55,9 @@ class LuaToolsScriptTest : public WidgetTest {
                     {"Label.json", R"({"RectTransform": {}, "InlineText": {}, "LayoutElement":
                                        {"preferredWidth": 0, "preferredHeight": 0}})"},
                     {"Rock.json", R"({"MeshRenderer": {}, "ParticleSystem": {}})"},
+                    {"Fire.json", R"({"RectTransform": {}, "Image": {}, "Button": {}, "children": [
+                       {"name": "Label", "RectTransform": {}, "Text": {}},
+                       {"name": "Spark", "active": false, "RectTransform": {}, "Image": {}}]})"},
                     {"Yard.json", R"({"Animator": {"controller": "yard"}})"},
                     {"yard.controller", R"({"parameters": {"state": 0}, "states": {
                        "rest": {"length": 1},
@@ -165,6 +174,26 @@ TEST_F(LuaToolsScriptTest, AnimatorsAreDrivenAndTheirHooksRun) {
     assert(animator:CurrentState() == "rest" and not animator.enabled)
     LuaTools.AnimatorPlayWithLayer(yard, "build", 0)
     assert(animator:CurrentState() == "build"))");
+}
+
+TEST_F(LuaToolsScriptTest, AButtonGreysItsWholeTreeAndComesBack) {
+  RunLua(R"(
+    local fire = load("Fire")
+    local button = fire:GetComponent(Button)
+    local function looks()
+      local names = {}
+      for _, graphic in ipairs(fire:GetComponentsInChildren(Graphic, true)) do
+        names[#names + 1] = graphic.material and graphic.material.name or "plain"
+      end
+      return table.concat(names, " ")
+    end
+    LuaTools.ButtonEnabled(button, false)
+    assert(not button.interactable)
+    assert(looks() == "Hidden_ImageGray TextGray Hidden_ImageGray", looks())
+    LuaTools.GameObjectEnabled(fire, true)
+    assert(looks() == "plain plain plain", looks())
+    LuaTools.RecursionObj(fire.transform:Find("Label").sceneObject, false)
+    assert(looks() == "plain TextGray plain", looks()))");
 }
 
 TEST_F(LuaToolsScriptTest, MaterialsAndParticlesChange) {

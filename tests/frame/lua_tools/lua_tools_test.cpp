@@ -1,6 +1,9 @@
 #include <cstdlib>
 
+#include "frame/boot/build_info_text.h"
+#include "frame/boot/game_config.h"
 #include "frame/lua_tools/lua_tools.h"
+#include "frame/utils/localization.h"
 #include "platform/animation/animator/animator.h"
 #include "platform/animation/skeleton/skeleton_graphic.h"
 #include "platform/canvas/controls/button.h"
@@ -36,6 +39,17 @@ TEST_F(LuaToolsTest, TimesAreLocalAtTheirOwnDate) {
   for (const char* bad : {"", "noon", "2021-02-29", "2021-01-01 24:00"}) {
     EXPECT_THAT([&] { LuaTools::ToUnixTime(bad); }, Fails("not a date"));
   }
+}
+
+TEST_F(LuaToolsTest, AMissingLanguageKeepsItsCodeWithTheDefaultText) {
+  Install("Lang", {{"en.txt", "sail=Sail"}});
+  World::Get<BuildInfoText>().text = "languages=en,cn\nRevision=12";
+  GameConfig::Init();
+  GameConfig::SetAssetversion("345");
+  LuaTools::InitLang("fr");
+  EXPECT_EQ(Localization::language(), "fr");
+  EXPECT_EQ(Localization::Get("sail"), "Sail");
+  EXPECT_EQ(LuaTools::GetVersion(), "12:345");
 }
 
 TEST_F(LuaToolsTest, ANumberIsCountedInEveryRunOfDigitsOrElseTyped) {
