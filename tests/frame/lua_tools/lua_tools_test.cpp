@@ -4,6 +4,7 @@
 #include "frame/boot/game_config.h"
 #include "frame/lua_tools/lua_tools.h"
 #include "frame/utils/localization.h"
+#include "net/http_component.h"
 #include "platform/animation/animator/animator.h"
 #include "platform/animation/skeleton/skeleton_graphic.h"
 #include "platform/canvas/controls/button.h"
@@ -123,6 +124,14 @@ TEST_F(LuaToolsTest, AGuideAnimatorPlaysOnceAndGoes) {
   EXPECT_EQ(LuaTools::AnimatorPlayWithParam(*canvas, "unknown", 0, 0, 1), 0);
   StepSeconds(0.6);
   EXPECT_FALSE(canvas->GetComponent<Animator>());
+}
+
+TEST_F(LuaToolsTest, AFormPostLogsItsKeysButNotTheirValues) {
+  SceneObject::Create("Http")->AddComponent<HttpComponent>();
+  StartLua(R"(LuaTools.Http2("https://127.0.0.1:1/form", {user = "anne", pin = "swordfish"}))");
+  EXPECT_EQ(log.Take(LogLevel::Info, "swordfish"), 0);
+  EXPECT_EQ(log.Take(LogLevel::Info, "pin"), 1);
+  EXPECT_EQ(log.Take(LogLevel::Info, "user"), 1);
 }
 
 TEST_F(LuaToolsTest, BadInputIsALuaErrorThatNamesTheOperation) {
