@@ -145,6 +145,48 @@ TEST_F(SeaNpcTest, AnOfflinePlayerChasesAndGivesUpByDistance) {
   EXPECT_EQ(TakeReports(), Reports{"17 o rival -1"});
 }
 
+TEST_F(SeaNpcTest, FriendlyShipsReportTheirContactsButNeverHaltOrChase) {
+  constexpr int kFriendly = 1;
+  const struct {
+    const char* kind;
+    std::function<Ref<SeaNpc>()> add;
+    Reports reports;
+  } cases[] = {
+      {"monster",
+       [&] {
+         return AddMonster("a", {5, 0, 0}, "", kFriendly);
+       },
+       {"4 m a 0", "1 m a 0", "5 m a 0", "3 m a 1"}},
+      {"offline player",
+       [&] { return map->AddOffLinePlayer("o", "a", 0, kModel, kFriendly, "lane", false); },
+       {"4 o a 1", "1 o a 1", "5 o a 1", "3 o a 2"}},
+      {"trade ship",
+       [&] {
+         const Ref<TradePlayer> trader = map->AddTradePlayerr("t", "a", 0, kModel, {});
+         trader->attitude = kFriendly;
+         return trader;
+       },
+       {"4 t a 1", "5 t a 1", "3 t a 2"}},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.kind);
+    JumpTo({-5, 0, 0});
+    const Ref<SeaNpc> ship = expected.add();
+    Step();
+    TakeReports();
+    player->Resume();
+    for (const Vector3 place : {Vector3(4.2f, 0, 0), Vector3(5, 0, 0)}) {
+      JumpTo(place);
+    }
+    EXPECT_TRUE(player->shipMove->startMove && !ship->moveOnPath->pause);
+    EXPECT_NE(ship->currentState, "PursueState");
+    JumpTo({9, 0, 0});
+    ship->Death(true);
+    EXPECT_EQ(TakeReports(), expected.reports);
+    Step();
+  }
+}
+
 TEST_F(SeaNpcTest, AnOfflinePlayerThatWasSwitchedOffCanReturn) {
   const Ref<OffLinePlayer> rival = AddRival(1);
   map->SwSeaNpc(false, "rival", 2);

@@ -123,6 +123,14 @@ TEST_F(RoomTest, OnlyAPickupThatNobodyTookLeavesItsEffect) {
   }
 }
 
+TEST_F(RoomTest, TheRoomClockRunsFromItsStartPlusTheDelay) {
+  StepSeconds(2);
+  map->InitPvp(1.5f, "me");
+  EXPECT_NEAR(map->GetPvpTime(), 1.5f, 1e-3);
+  StepSeconds(1);
+  EXPECT_NEAR(map->GetPvpTime(), 2.5f, 0.02);
+}
+
 TEST_F(RoomTest, JoiningNeedsTheOwnShipToBeListed) {
   map->InitPvp(0, "absent");
   EXPECT_THROW(map->PvpInitComplete({}), Error);
