@@ -158,8 +158,11 @@ class HttpTransfer::Exchange {
     }
   }
 
-  static size_t OnHeader(char*, size_t, size_t size, void* exchange) {
-    static_cast<Exchange*>(exchange)->lastHeard = Clock::now();
+  /// The clock restarts only once the whole header block has come, so that a server dribbling
+  /// out header lines cannot hold the request open.
+  static size_t OnHeader(char* line, size_t, size_t size, void* exchange) {
+    if (std::string_view(line, size) == "\r\n")
+      static_cast<Exchange*>(exchange)->lastHeard = Clock::now();
     return size;
   }
 

@@ -20,7 +20,8 @@ struct HttpQuery {
   std::string proxyHost;    ///< A direct connection when empty.
   int proxyPort = 0;
   std::optional<int64_t> rangeStart;  ///< Asks for the bytes from this offset to the end.
-  /// How long the server may take to begin its answer, and then pause within it. Zero: no limit.
+  /// How long the server may take to send its status and headers, and then pause within the body.
+  /// Zero: no limit.
   std::chrono::milliseconds timeout{0};
 };
 

@@ -83,5 +83,19 @@ TEST_F(HttpTransferTest, ASilentServerEndsInATimeoutAnAbortOrNothing) {
   transfer.reset();
 }
 
+TEST_F(HttpTransferTest, HeadersDribbledOutDoNotPutOffTheTimeout) {
+  const auto transfer = Start({.url = PeerUrl(), .timeout = 200ms});
+  peer.Accept();
+  peer.ReadThrough("\r\n\r\n");
+  peer.Send("HTTP/1.1 200 OK\r\n");
+  const auto start = std::chrono::steady_clock::now();
+  while (!transfer->IsDone() && std::chrono::steady_clock::now() - start < 5s) {
+    peer.Send("X-Filler: 1\r\n");
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_TRUE(transfer->IsDone()) << "still waiting for the headers' end";
+  EXPECT_THAT(outcomes.Take().error, HasSubstr("timed out"));
+}
+
 }  // namespace
 }  // namespace velkor
