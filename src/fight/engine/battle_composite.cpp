@@ -66,7 +66,9 @@ void BattleComposite::Update(float deltaTime) {
   for (BattleField* field : battleFields) {
     if (!isEnd) field->Update(time);
   }
-  if (time >= TimeMax && !teams.empty()) GameOver(teams.back()->teamId);
+  if (isEnd || time < TimeMax) return;
+  const auto enemy = std::ranges::find(teams, false, &FightTeam::isPlayer);
+  if (enemy != teams.end()) GameOver((*enemy)->teamId);
 }
 
 void BattleComposite::GetReport(FightReports& reports) {

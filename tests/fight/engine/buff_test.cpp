@@ -129,6 +129,24 @@ TEST_F(Auras, FollowTheRolesAndEndWithTheirHolder) {
   EXPECT_EQ(Role("a").Defense(), 0);
 }
 
+TEST_F(Auras, TakeInHiddenRolesFirstAndThenTheNearest) {
+  Ours("far", 0);
+  Ours("near", 4);
+  AddRow(StaticData::dicAuraInfo,
+         R"({"id": "r", "targetType": 4, "attr": "defense", "attrValue": [7]})");
+  Start();
+  Role("b").StatusChange(RoleStatus::Hide, 1);
+  Cast("a", {Self(), Do(Code::AuraAdd, {}, {"r"})});
+  Take();
+  Run(kStep);
+
+  std::vector<std::string> entered;
+  for (const auto& change : Take<FightReportRoleAttributeChange>()) {
+    entered.push_back(change.roleId);
+  }
+  EXPECT_THAT(entered, ElementsAre(Role("b").id, Role("a").id, Role("near").id, Role("far").id));
+}
+
 TEST_F(Auras, OfTargetTypeZeroCoverTheirHolder) {
   AddRow(StaticData::dicAuraInfo, R"({"id": "r", "attr": "defense", "attrValue": [7]})");
   Start();

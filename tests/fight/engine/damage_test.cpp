@@ -128,6 +128,19 @@ TEST_F(Damage, TheOneWhoIsHitGainsMpAndSucksHp) {
   EXPECT_EQ(Role("y").mp, 0);
 }
 
+TEST_F(Damage, LocksAndShieldsOfHugeRolesDoNotWrapRound) {
+  AddRow(StaticData::dicShieldInfo,
+         R"({"id": "big", "duration": 5000, "properties": 3, "bouns": [100]})");
+  Start();
+  Role("x").AttrChange("hp", 2'000'000'000 - 1000);
+  Cast("x", {Self(), Do(Code::HpLock, {50}), Do(Code::ShieldAdd, {}, {"big"})});
+  const int locked = Role("x").hp;
+  EXPECT_NEAR(locked, 1'000'000'000, 100);
+
+  Strike();
+  EXPECT_EQ(Role("x").hp, locked);
+}
+
 TEST_F(Damage, AQueuedHitOutlivesItsAttacker) {
   Ours("b", 0);
   Start();

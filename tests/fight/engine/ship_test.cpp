@@ -102,9 +102,12 @@ TEST_F(Ships, HoldSevenEventsAndSinkOnce) {
   Run(4);
   HitOurShip(1);
   const FightReports reports = Take();
-  ASSERT_EQ(reports.size(), 4u);
-  const auto& over = dynamic_cast<const FightReportGameOver&>(*reports.back());
+  ASSERT_EQ(reports.size(), 10u);
+  const auto& over = dynamic_cast<const FightReportGameOver&>(*reports[3]);
   EXPECT_EQ(std::pair(over.playerId, over.playerShipHp), std::pair(std::string("them"), -0.04f));
+  for (size_t i = 4; i < reports.size(); ++i) {
+    EXPECT_TRUE(reports[i]->Is(ReportType::ShipEventAttack)) << reports[i]->type;
+  }
 }
 
 TEST_F(Ships, ASummonsDeathEndsNothing) {

@@ -1,5 +1,6 @@
 #include "fight/engine/effects/fight_aura.h"
 
+#include "fight/engine/battle_field.h"
 #include "fight/engine/roles/fight_role.h"
 
 namespace velkor {
@@ -25,10 +26,15 @@ void FightAura::Update(float nowTime) {
     return;
   }
 
-  const std::vector<FightRole*> members = FindMembers();
+  std::vector<FightRole*> members = FindMembers();
   listTarget.ForEach([&](FightRole& role) {
     if (std::ranges::find(members, &role) == members.end()) RemoveTarget(role);
   });
+
+  // Those who come in do so in the order of the search. Mostly nobody does, and the search is then
+  // left unsorted: every aura looks at every role at every step.
+  std::erase_if(members, [&](const FightRole* role) { return listTarget.Contains(role); });
+  attacker.SortFindEnemy(members);
   for (FightRole* role : members) {
     if (!hasEnded && !listTarget.Contains(role)) AddTarget(*role);
   }
@@ -54,7 +60,8 @@ std::vector<FightRole*> FightAura::FindMembers() const {
   std::vector<FightRole*> members =
       info->targetType == TargetType::Current
           ? std::vector{&lodger}
-          : attacker.FindTarget(info->targetType, RangeType::Reach, info->range, lodger);
+          : attacker.battleField->GetEnemy(attacker, lodger.position, info->targetType,
+                                           RangeType::Reach, info->range);
   if (info->zone != kAnyZone) {
     std::erase_if(members, [&](const FightRole* role) {
       return role->IsMyZone() != (info->zone == kOwnZone);

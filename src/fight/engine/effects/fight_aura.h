@@ -30,6 +30,7 @@ class FightAura {
   const std::shared_ptr<const FightAuraInfo> info;
 
  private:
+  /// Whom the aura covers now, in no particular order.
   std::vector<FightRole*> FindMembers() const;
   void AddTarget(FightRole& role);
   void RemoveTarget(FightRole& role);

@@ -86,6 +86,11 @@ class FightRole : public FightRoleAttributeBase {
   std::vector<FightRole*> FindTarget(TargetType targetType, RangeType rangeType, int range,
                                      const FightRole& centre);
 
+  /// Puts roles in the order in which `FindTarget` answers them.
+  void SortFindEnemy(std::vector<FightRole*>& roles) const {
+    SortByNearness(roles, HiddenRoles::First);
+  }
+
   /// False when the cell is not free.
   bool MoveTo(Hex hex);
   void JumpTo(Hex hex);

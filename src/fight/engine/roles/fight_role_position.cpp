@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "fight/engine/battle_field.h"
@@ -24,10 +25,20 @@ std::vector<FightRole*> FightRole::FindTarget(TargetType targetType, RangeType r
 }
 
 void FightRole::SortByNearness(std::vector<FightRole*>& roles, HiddenRoles hidden) const {
-  std::ranges::stable_sort(roles, {}, [&](const FightRole* role) {
+  // Each key is worked out once: a search sorts every role on the battlefield, at every step.
+  struct Keyed {
+    std::tuple<bool, int, int> key;
+    FightRole* role;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(roles.size());
+  for (FightRole* role : roles) {
     const bool goesLast = role->StatusCheck(RoleStatus::Hide) == (hidden == HiddenRoles::Last);
-    return std::tuple(goesLast, DistanceTo(*role), std::abs(role->position.q - position.q));
-  });
+    keyed.push_back(
+        {std::tuple(goesLast, DistanceTo(*role), std::abs(role->position.q - position.q)), role});
+  }
+  std::ranges::stable_sort(keyed, {}, &Keyed::key);
+  std::ranges::transform(keyed, roles.begin(), &Keyed::role);
 }
 
 bool FightRole::CheckAttackDistance() {

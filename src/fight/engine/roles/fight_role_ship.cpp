@@ -59,7 +59,8 @@ void FightRoleShip::Init() {
 void FightRoleShip::Update(float nowTime) {
   FightRole::Update(nowTime);
   for (std::optional<FightRoleShipEventData>& event : listShipEvents) {
-    if (event && !IsDead()) UpdateEvent(*event, nowTime);
+    // Also once the ship has sunk: the later events still tick in that step, and hurt no more.
+    if (event) UpdateEvent(*event, nowTime);
   }
 }
 
