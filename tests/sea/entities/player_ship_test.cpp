@@ -29,6 +29,15 @@ TEST_F(PlayerShipTest, SteersAgainWhenItsLastLockGoes) {
   EXPECT_TRUE(player->shipDrag->IsEnabled());
 }
 
+TEST_F(PlayerShipTest, AFreezeDuringARideGivesNoSteeringBack) {
+  player->MoveOnOceanCurrent();
+  player->Freeze(true, 5);
+  player->Freeze(false, 5);
+  EXPECT_FALSE(player->shipDrag->IsEnabled());
+  player->StopMoveOnOceanCurrent();
+  EXPECT_TRUE(player->shipDrag->IsEnabled());
+}
+
 TEST_F(PlayerShipTest, AnIslandEndsARideButNotItsSpeed) {
   AddLand({2, 0, 0}, {1, 1});
   player->MoveOnOceanCurrent();
