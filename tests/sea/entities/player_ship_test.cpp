@@ -85,6 +85,14 @@ TEST_F(PlayerShipTest, AMissingModelLeavesTheShipAsItWas) {
   EXPECT_EQ(player->WorldPosition(), Vector3());
 }
 
+TEST_F(PlayerShipTest, ASpeedThatIsNoNumberIsRefused) {
+  for (const float speed : {std::nanf(""), INFINITY}) {
+    EXPECT_THROW(map->CreatPlayerShip("", kModel, {}, speed, false), Error);
+    EXPECT_THROW(map->SetPlayerShipSpeedBouns(speed), Error);
+  }
+  EXPECT_EQ(player->shipMove->Speed(), player->speed);
+}
+
 TEST_F(PlayerShipTest, FollowersAddedAndRemovedInOneFrameFormAChain) {
   for (int i = 0; i < 4; ++i) {
     map->AddFllowShip("dinghy", "");
