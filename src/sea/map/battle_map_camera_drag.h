@@ -113,6 +113,8 @@ class BattleMapCameraDrag : public Component {
   std::function<void()> moveCompleteCallback;
 
   Ref<SceneObject> followTarget;
+  /// Set while a follow lasts, so that one whose unit is destroyed can be told from none.
+  bool isFollowing = false;
   Vector2 followTargetOffset;
   float followTargetMoveTime = 0;  ///< How much of the offset is gone, 0..1.
   float followTargetTime = 0;      ///< How much goes in a second.

@@ -54,14 +54,18 @@ void BattleMapCameraDrag::CameraFollow(Ref<SceneObject> unit, float speed) {
   followTargetTime = speed > 0 ? 1 / speed : kInfinity;
   beginDrag = false;
   isMoveing = true;
+  isFollowing = true;
 }
 
 void BattleMapCameraDrag::StopFollow() {
   isMoveing = false;
+  isFollowing = false;
   followTarget = nullptr;
 }
 
 void BattleMapCameraDrag::FollowStep() {
+  // A unit that is gone would leave the camera deaf to drags and flights for good.
+  if (isFollowing && !followTarget) return StopFollow();
   const float delta = Time::Delta();
   if (!followTarget || !followTarget->IsActive() || delta == 0) return;
 

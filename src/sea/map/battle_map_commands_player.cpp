@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "platform/core/error.h"
 #include "platform/core/type_builder.h"
 #include "sea/entities/sea_content.h"
 #include "sea/entities/ships/guide_ship.h"
@@ -15,6 +18,11 @@ namespace {
 constexpr float kCameraSeconds = 0.5f;
 /// The camera keeps its own depth, whatever this is.
 constexpr float kFlightDepth = -100;
+
+/// A speed that is no number would put the ship nowhere once it sails.
+void RequireFiniteSpeed(float speed, std::string_view what) {
+  if (!std::isfinite(speed)) throw Error("{} cannot be {}", what, speed);
+}
 
 }  // namespace
 
@@ -48,6 +56,7 @@ void BattleMap::DescribePlayerCommands(TypeBuilder<BattleMap>& type) {
 void BattleMap::CreatPlayerShip(const std::string&, const std::string& objName, Vector3 position,
                                 float speed, bool hide) {
   RequireFinite(position, "the player ship's position");
+  RequireFiniteSpeed(speed, "the player ship's speed");
   PlayerShip& ship = *playerShip;
   const Ref<SceneObject> model = CreatShipMode(ship.Owner(), objName);
   if (!model) return;
@@ -80,6 +89,7 @@ void BattleMap::PlayerStopMove() {
 }
 
 void BattleMap::SetPlayerShipSpeedBouns(float acc) {
+  RequireFiniteSpeed(acc, "the player ship's speed bonus");
   playerShip->SetPlayerShipSpeedBouns(acc);
 }
 

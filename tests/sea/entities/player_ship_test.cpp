@@ -29,6 +29,15 @@ TEST_F(PlayerShipTest, SteersAgainWhenItsLastLockGoes) {
   EXPECT_TRUE(player->shipDrag->IsEnabled());
 }
 
+TEST_F(PlayerShipTest, AFreezeDuringARideGivesNoSteeringBack) {
+  player->MoveOnOceanCurrent();
+  player->Freeze(true, 5);
+  player->Freeze(false, 5);
+  EXPECT_FALSE(player->shipDrag->IsEnabled());
+  player->StopMoveOnOceanCurrent();
+  EXPECT_TRUE(player->shipDrag->IsEnabled());
+}
+
 TEST_F(PlayerShipTest, AnIslandEndsARideButNotItsSpeed) {
   AddLand({2, 0, 0}, {1, 1});
   player->MoveOnOceanCurrent();
@@ -74,6 +83,14 @@ TEST_F(PlayerShipTest, AMissingModelLeavesTheShipAsItWas) {
   log.Take(LogLevel::Error, "raft");
   EXPECT_TRUE(player && model);
   EXPECT_EQ(player->WorldPosition(), Vector3());
+}
+
+TEST_F(PlayerShipTest, ASpeedThatIsNoNumberIsRefused) {
+  for (const float speed : {std::nanf(""), INFINITY}) {
+    EXPECT_THROW(map->CreatPlayerShip("", kModel, {}, speed, false), Error);
+    EXPECT_THROW(map->SetPlayerShipSpeedBouns(speed), Error);
+  }
+  EXPECT_EQ(player->shipMove->Speed(), player->speed);
 }
 
 TEST_F(PlayerShipTest, FollowersAddedAndRemovedInOneFrameFormAChain) {

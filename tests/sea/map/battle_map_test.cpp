@@ -1,9 +1,12 @@
 #include "platform/physics/collider_2d.h"
 #include "sea/entities/grid/grid_manager.h"
 #include "sea/entities/ships/monster.h"
+#include "sea/map/battle_map_trigger_circle.h"
 #include "sea/map/edge.h"
+#include "sea/map/fog/fow_system.h"
 #include "sea/map/registries/battle_map_effect_mgr.h"
 #include "sea/map/registries/battle_map_sea_paths_mgr.h"
+#include "sea/map/registries/battle_map_trigger_area_mgr.h"
 #include "tests/support/sea_fixture.h"
 
 namespace velkor {
@@ -105,6 +108,35 @@ TEST_F(BattleMapTest, AFreePositionLiesOnTheOutermostRing) {
   for (const float distance : {-1.0f, 1e30f, std::nanf("")}) {
     EXPECT_EQ(map->GetPosNearTargetPos({}, distance), Vector3(999, 0, 0));
   }
+}
+
+TEST_F(BattleMapTest, ATriggerCircleReportsWhoComesAndGoes) {
+  map->AddTriggerCricle("ring", 0.5f, {3, 0, 5}, false);
+  Step();
+  const std::string circle = map->_mgrTriggerArea->GetTriggerFromId("ring")->soleID;
+  JumpTo({3, 0, 0});
+  JumpTo({});
+  EXPECT_THAT(TakeReports(), ElementsAre("2 ring " + circle + " -1", "8 ring " + circle + " -1"));
+
+  // Its body and its alert ring each come in.
+  AddMonster("7", "m", {3, 0, 0});
+  Step(2);
+  EXPECT_THAT(TakeReports(), ElementsAre("9 ring m 1", "9 ring m 1"));
+  EXPECT_THROW(map->AddTriggerCricle("ring", 1, {}, false), Error);
+}
+
+TEST_F(BattleMapTest, TheFogCommandsSwitchLayersOnlyForASightWithinTheSea) {
+  FOWSystem& fog = FOWSystem::instance();
+  fog.enableSystem = fog.enableRender = fog.enableFog = fog.enableFog2 = false;
+  map->CreatWarFog(20);
+  EXPECT_FALSE(fog.enableSystem || fog.enableRender || fog.enableFog);
+  EXPECT_EQ(player->viewSize, 20);
+
+  map->SetWeather(19.5f, "");
+  EXPECT_TRUE(fog.enableSystem && fog.enableRender && fog.enableFog2);
+  EXPECT_FALSE(fog.enableFog);
+  map->CreatWarFog(19.5f);
+  EXPECT_TRUE(fog.enableFog);
 }
 
 TEST_F(BattleMapTest, RandomPathsGoLeastUsedFirstAndRunOut) {

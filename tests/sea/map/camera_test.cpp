@@ -64,6 +64,17 @@ TEST_F(SeaCameraTest, FollowingSettlesAUnitShort) {
   EXPECT_NEAR(camera.Position().x, 3, 0.2f);
 }
 
+TEST_F(SeaCameraTest, AFollowEndsWithItsUnit) {
+  const Ref<SceneObject> unit = Spawn("{}");
+  drag.CameraFollow(unit, 0.5f);
+  Step();
+  Destroy(unit);
+  Step(2);
+
+  player::Drag(kOnWater, kOnWater - Vector2{50, 0});
+  EXPECT_GT(camera.Position().x, 0.9f);
+}
+
 TEST_F(SeaCameraTest, AZoomKeepsItsFocusAndOutlastsAHiddenView) {
   drag.Recover();
   EXPECT_EQ(camera.Position(), Vector3(0, 0, -8));

@@ -147,7 +147,8 @@ void PlayerShip::Freeze(bool isFrozen, int lockFreeze) {
     shipDrag->SetEnabled(false);
   } else if (!allFreezeStage.IsFrozen()) {
     shipDrag->Resume();
-    shipDrag->SetEnabled(true);
+    // A current that still carries the ship keeps the steering until it lets go.
+    shipDrag->SetEnabled(!actoMove);
   }
 }
 
