@@ -7,6 +7,7 @@ local Navigation = require "shell/navigation"
 local ROUNDS = tonumber(os.getenv("VELKOR_SOAK_ROUNDS")) or 4
 local MOST_MOVES = tonumber(os.getenv("VELKOR_SOAK_MOVES")) or 10 -- In one visit.
 local SETTLED_ROUND = 2 -- By its end the caches have filled.
+local SETTLING_SECONDS = 3 -- For a screen to be drawn whole before its buttons are tried.
 local MOST_GROWTH = 0.05
 local MIB = 1024 * 1024
 local SCREEN = Device.screenSize
@@ -53,7 +54,7 @@ local function clickAll(isClicked)
   end
 end
 
---- Clicks the buttons of each screen with the way out barred, and notes where they would lead.
+--- Draws each screen, clicks its buttons with the way out barred, and notes where they would lead.
 local function findScreens()
   local names, isKnown = { "title" }, { title = true }
   local go = Navigation.Go
@@ -64,6 +65,8 @@ local function findScreens()
 
   for _, name in ipairs(names) do
     open(name)
+    Scenario.WaitSeconds(SETTLING_SECONDS)
+    Scenario.Picture()
     Navigation.Go = note
     clickAll({})
     Navigation.Go = go
