@@ -120,7 +120,7 @@ void PushShared(lua_State* lua, const SharedValue& shared);
 /// How hard to try. Overloads are matched exactly first, so that 1.5 prefers a float to an integer.
 enum class Match { Exact, Loose };
 /// False when the Lua value does not suit; `value` may then be half filled.
-bool ReadValue(lua_State* lua, int index, ValueView value, Match match = Match::Loose);
+bool ReadValue(lua_State* lua, int index, const ValueView& value, Match match = Match::Loose);
 /// From a table of its scripted fields, by name or in order.
 bool ReadFields(lua_State* lua, int index, const TypeInfo& type, void* self);
 /// Throws an error that begins with `what` instead.

@@ -210,7 +210,7 @@ bool ReadFields(lua_State* lua, int index, const TypeInfo& type, void* self) {
   return suits && unread == 0;
 }
 
-bool ReadValue(lua_State* lua, int index, ValueView value, Match match) {
+bool ReadValue(lua_State* lua, int index, const ValueView& value, Match match) {
   switch (value.type->kind) {
     case ValueKind::Bool:
       value.As<bool>() = lua_toboolean(lua, index);
