@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/assets/archive.h"
 #include "platform/assets/object_template.h"
 #include "platform/assets/settings.h"
@@ -67,6 +69,28 @@ TEST(Settings, SurviveARunButNotDamage) {
   WriteFile(folder.Path() + "/settings.json", R"({"volume": "7)");
   EXPECT_EQ(inNewRun(read), -1);
   EXPECT_EQ(log.Take(LogLevel::Warning, "damaged"), 1);
+}
+
+TEST(Settings, AWriteThatBreaksOffLeavesTheOldFileWhole) {
+  LogCapture log;
+  const TemporaryFolder folder;
+  const auto inNewRun = [&](auto action) {
+    const World world;
+    World::Get<Device>().dataFolder = folder.Path();
+    return action();
+  };
+  const auto read = [] { return Settings::GetInt("volume", -1); };
+
+  inNewRun([] { Settings::SetInt("volume", 7); });
+  // The new text cannot be put down beside the old one, as though the machine stopped mid-write.
+  std::filesystem::create_directory(folder.Path() + "/settings.json.writing");
+  EXPECT_EQ(inNewRun([&] {
+              Settings::SetInt("volume", 8);
+              return read();
+            }),
+            8);
+  EXPECT_EQ(log.Take(LogLevel::Error, "settings.json"), 1);
+  EXPECT_EQ(inNewRun(read), 7);
 }
 
 }  // namespace

@@ -7,6 +7,36 @@ using Lifecycle = SceneTest;
 using testing::HasSubstr;
 using testing::Not;
 
+/// Writes the points of the frame at which services work into the journal.
+struct PhaseJournal : FrameService {
+  void OnPhase(Phase phase) override {
+    static constexpr const char* kNames[] = {"input",  "contacts", "tweens", "animation",
+                                             "layout", "draw",     "end"};
+    World::Get<Probe::Journal>().text += std::string(kNames[static_cast<int>(phase)]) + ' ';
+  }
+};
+
+Routine NoteAfter(Ref<Probe> probe, Wait wait, std::string what) {
+  co_await wait;
+  probe->Note(what);
+}
+
+TEST_F(Lifecycle, AFrameRunsItsPartsInTheirOrder) {
+  World::Get<PhaseJournal>();
+  const auto a = AddProbe("a");
+  a->StartRoutine(NoteAfter(a, EndOfFrame(), "atEnd"));
+  a->StartRoutine(NoteAfter(a, NextFrame(), "resumed"));
+  a->StartRoutine(NoteAfter(a, FixedStep(), "afterStep"));
+  a->CallLater("Ping", 0);
+  Destroy(a->Owner());
+  Probe::Take();
+
+  Step();
+  EXPECT_EQ(Probe::Take(),
+            "input a.start a.fixed contacts a.afterStep a.frame tweens a.ping a.resumed animation "
+            "a.late layout draw a.atEnd a.disable a.destroy end ");
+}
+
 TEST_F(Lifecycle, HooksRunInTheOrderOfCreation) {
   const auto a = AddProbe("a");
   a->SetEnabled(false);

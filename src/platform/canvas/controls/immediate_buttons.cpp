@@ -1,5 +1,7 @@
 #include "platform/canvas/controls/immediate_buttons.h"
 
+#include <vector>
+
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
@@ -20,24 +22,30 @@ bool ImmediateButtons::Show(const std::string& label) {
   auto& self = World::Get<ImmediateButtons>();
   Entry& entry = self.entries[label];
   if (!entry.object) entry.object = self.MakeButton(label);
-  entry.isWanted = true;
+  if (entry.turn == 0) entry.turn = ++self.asked;
   return std::exchange(entry.wasClicked, false);
 }
 
 void ImmediateButtons::OnPhase(Phase phase) {
   if (phase != Phase::Layout) return;
 
-  float top = kMargin;
+  std::vector<Entry*> shown(std::exchange(asked, 0));
   for (auto at = entries.begin(); at != entries.end();) {
     Entry& entry = at->second;
-    if (std::exchange(entry.isWanted, false) && entry.object) {
-      entry.object->GetRectTransform().SetAnchoredPosition({kMargin, -top});
-      top += kHeight + kMargin;
+    if (entry.turn > 0 && entry.object) {
+      shown[std::exchange(entry.turn, 0) - 1] = &entry;
       ++at;
     } else {
       Destroy(entry.object);
       at = entries.erase(at);
     }
+  }
+
+  float top = kMargin;
+  for (Entry* entry : shown) {
+    if (!entry) continue;
+    entry->object->GetRectTransform().SetAnchoredPosition({kMargin, -top});
+    top += kHeight + kMargin;
   }
 }
 

@@ -8,8 +8,8 @@
 
 namespace velkor {
 
-/// Buttons for tools, which need no template: they are listed in the screen's upper left corner for
-/// as long as someone asks for them in every frame.
+/// Buttons for tools, which need no template: they are listed in the screen's upper left corner, in
+/// the order in which they are asked for, for as long as someone asks for them in every frame.
 class ImmediateButtons final : public FrameService {
  public:
   static void Describe(TypeBuilder<ImmediateButtons>& type);
@@ -22,7 +22,7 @@ class ImmediateButtons final : public FrameService {
  private:
   struct Entry {
     Ref<SceneObject> object;
-    bool isWanted = false;
+    int turn = 0;  ///< Its place among those asked for in this frame, from 1; 0 for none.
     bool wasClicked = false;
   };
 
@@ -30,6 +30,7 @@ class ImmediateButtons final : public FrameService {
 
   Ref<SceneObject> canvas;
   std::map<std::string, Entry> entries;  ///< By label.
+  int asked = 0;                         ///< In this frame.
 };
 
 }  // namespace velkor

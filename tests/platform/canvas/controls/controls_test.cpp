@@ -80,5 +80,18 @@ TEST_F(ControlsTest, AnImmediateButtonLastsWhileItIsAskedFor) {
   EXPECT_FALSE(SceneObject::Find("Export"));
 }
 
+TEST_F(ControlsTest, ImmediateButtonsStandInTheOrderTheyAreAskedFor) {
+  const auto topOf = [](const char* label) {
+    return SceneObject::Find(label)->GetRectTransform().AnchoredPosition().y;
+  };
+  for (const auto& labels : {std::vector{"Export", "Draw"}, std::vector{"Draw", "Export"}}) {
+    for (const char* label : labels) {
+      ImmediateButtons::Show(label);
+    }
+    Step();
+    EXPECT_GT(topOf(labels[0]), topOf(labels[1])) << labels[0] << " first";
+  }
+}
+
 }  // namespace
 }  // namespace velkor
