@@ -110,6 +110,20 @@ TEST_F(Buffs, ThatRemoveThemselvesAreLostOnceAndHideNoOther) {
   EXPECT_EQ(Role("x").AttackPower(), 100);
 }
 
+TEST_F(Buffs, ThatComeBackAsTheyGoAreNotStackedOnTheLeaver) {
+  AddEffect("renew", TriggerType::BuffRemoved,
+            {Do(Code::FindTargetFromEffect, {1}), Do(Code::BuffAdd, {}, {"b"})},
+            TriggerSpace::OwnBox);
+  AddBuff("b", R"("stack": 3, "attr": "attack", "attrValue": [10], "effectIds": ["renew"])");
+  Start();
+  Give("b");
+  Take();
+  Cast("a", {Enemies(), Do(Code::BuffRemove, {}, {"b"})});
+  EXPECT_EQ(Types(), "BuffRemove RoleCastSkill RoleSkillDone RoleHpMp");
+  EXPECT_EQ(Role("x").AttackPower(), 100);
+  EXPECT_EQ(Role("x").BuffGet("b"), nullptr);
+}
+
 TEST_F(Auras, FollowTheRolesAndEndWithTheirHolder) {
   AddRow(StaticData::dicAuraInfo,
          R"({"id": "r", "targetType": 4, "zone": 1, "attr": "defense", "attrValue": [7]})");

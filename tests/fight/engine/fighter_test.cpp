@@ -116,6 +116,24 @@ TEST_F(Fighter, AChannelledCastIsDoneAtItsEndUnlessBroken) {
   EXPECT_EQ(Types(), "RoleCastSkill RoleHpMp RoleState");
 }
 
+TEST_F(Fighter, AChannelStartedAsAnotherEndsIsDoneInItsTurn) {
+  Archer();
+  Start();
+  const Chain channel = {Enemies(), Do(Code::Channelling, {500}), Do(Code::Attack, {}, {"hit"})};
+  AddSkill("second", SkillType::Passive, TriggerType::None, channel);
+  Teach("a", TriggerType::SkillCast,
+        {Do(Code::RunTimes, {1}), Do(Code::SkillCast, {}, {"second"})});
+  Cast("a", channel);
+  Run(0.6f);
+  Take();
+  Run(0.6f);
+  std::vector<std::string> done;
+  for (const auto& report : Take<FightReportRoleSkillDone>()) {
+    done.push_back(report.skillId);
+  }
+  EXPECT_THAT(done, testing::Contains("second"));
+}
+
 TEST_F(Fighter, DoesNothingMoreOnceItsOwnBuffHasKilledIt) {
   AddRow(StaticData::dicBuffInfo, R"({"id": "doom", "trigger": 6, "damageId": "hit"})");
   Ours("a", 1).CurHp = 50;
