@@ -111,7 +111,8 @@ void BattleMapCameraDrag::ZoomStep() {
   if (!isGoingIn && zoomInOutStage != Zoom::GoingOut) return;
 
   zoomProgress += Time::Delta() * zoomSpeed;
-  const bool isDone = !(zoomProgress < 1);
+  // Zooming in holds the closest view for one more frame when it lands on it exactly.
+  const bool isDone = isGoingIn ? zoomProgress > 1 : !(zoomProgress < 1);
   const float share = isDone ? 1 : zoomProgress;
   const float closeness = isGoingIn ? share : 1 - share;
   const float depth = Lerp(minzDepth, maxzDepth, closeness);

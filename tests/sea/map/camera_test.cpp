@@ -93,6 +93,20 @@ TEST_F(SeaCameraTest, AZoomKeepsItsFocusAndOutlastsAHiddenView) {
   EXPECT_LT(Distance(camera.Position(), Vector3(0, 0, -8)), 0.001f);
 }
 
+TEST_F(SeaCameraTest, AZoomInEndsOnlyOnceItHasPassedTheClosestView) {
+  // Two frames take it exactly to the closest view, and going out exactly back.
+  constexpr float kHalfAFramePerSecond = 25;
+  drag.CameraZoomIn(kHalfAFramePerSecond);
+  Step(2);
+  EXPECT_TRUE(drag.isMoveing);
+  Step();
+  EXPECT_FALSE(drag.isMoveing);
+
+  drag.CameraZoomOut(kHalfAFramePerSecond);
+  Step(2);
+  EXPECT_FALSE(drag.isMoveing);
+}
+
 }  // namespace
 
 }  // namespace velkor

@@ -24,9 +24,10 @@ class FogTest : public WorldTest {
 
 TEST(FogGridTest, OneTexelBlursIntoItsNeighbours) {
   FogGrid grid(5);
-  grid.Reveal({2, 2}, 1);
-  grid.Blur();
-  grid.EndPass();
+  grid.RevealUsingRadius({2, 2}, 1);
+  grid.BlurVisibility();
+  grid.RevealMap();
+  grid.MergeBuffer();
   EXPECT_EQ(grid.Display()[1 + 1 * 5].b, 28);
   EXPECT_EQ(grid.Display()[0 + 2 * 5].b, 0);
 }

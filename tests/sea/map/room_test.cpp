@@ -1,6 +1,8 @@
 #include "net/socket_helper.h"
+#include "platform/assets/scenes.h"
 #include "platform/core/text.h"
 #include "sea/entities/flotage/flotage.h"
+#include "sea/entities/sea_content.h"
 #include "sea/map/room/battle_map_ship_pvp_drag.h"
 #include "sea/map/room/battle_map_ship_pvp_move.h"
 #include "sea/map/room/player_pvp_ship.h"
@@ -121,6 +123,18 @@ TEST_F(RoomTest, OnlyAPickupThatNobodyTookLeavesItsEffect) {
     EXPECT_FALSE(pickup);
     EXPECT_EQ(static_cast<bool>(map->rootTrigger->Find("puff")), taker == "stranger");
   }
+}
+
+TEST_F(RoomTest, APickupLeftWhenTheSeaClosesLoadsNoEffect) {
+  Install("Harbour", {{"Harbour.scene", "{}"}, {"Quay.json", "{}"}});
+  LoadRequired("Harbour", "Quay");
+  // Were its effect loaded on the way out, the missing template would be reported.
+  std::string pickup = kPickup;
+  pickup.replace(pickup.find("puff"), 4, "gone");
+  AddFloating("p", {4, 0, 0}, pickup);
+  Scenes::Load("Harbour", SceneMode::Single);
+  Step();
+  EXPECT_EQ(log.Take(LogLevel::Error, "gone"), 0);
 }
 
 TEST_F(RoomTest, TheRoomClockRunsFromItsStartPlusTheDelay) {

@@ -31,7 +31,7 @@ void FogGrid::BeginPass(float shown) {
   }
 }
 
-void FogGrid::Reveal(Vector2 centre, float radius) {
+void FogGrid::RevealUsingRadius(Vector2 centre, float radius) {
   const auto bound = [this](float coordinate) { return Clamp(RoundToInt(coordinate), 0, size); };
   const int left = bound(centre.x - radius);
   const int right = bound(centre.x + radius);
@@ -47,7 +47,7 @@ void FogGrid::Reveal(Vector2 centre, float radius) {
   }
 }
 
-void FogGrid::Blur() {
+void FogGrid::BlurVisibility() {
   // At the border a texel stands in for its missing neighbour.
   const auto around = [this](int i) {
     return std::array{std::max(i - 1, 0), i, std::min(i + 1, size - 1)};
@@ -68,9 +68,14 @@ void FogGrid::Blur() {
   visible.swap(blurred);
 }
 
-void FogGrid::EndPass() {
-  for (size_t i = 0; i < display.size(); ++i) {
+void FogGrid::RevealMap() {
+  for (size_t i = 0; i < explored.size(); ++i) {
     explored[i] = std::max(explored[i], visible[i]);
+  }
+}
+
+void FogGrid::MergeBuffer() {
+  for (size_t i = 0; i < display.size(); ++i) {
     display[i].b = visible[i];
     display[i].a = explored[i];
   }

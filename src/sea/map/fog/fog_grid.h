@@ -8,7 +8,8 @@
 namespace velkor {
 
 /// The square of texels behind the fog of war. Places and radii are in texels from its corner. A
-/// pass is `BeginPass`, any `Reveal` and `Blur`, and `EndPass`.
+/// pass is `BeginPass`, any `RevealUsingRadius` and `BlurVisibility`, `RevealMap` and
+/// `MergeBuffer`.
 class FogGrid {
  public:
   /// All hidden and unexplored.
@@ -16,9 +17,12 @@ class FogGrid {
 
   /// `shown` says how far the picture has blended towards the last pass, 0..1.
   void BeginPass(float shown);
-  void Reveal(Vector2 centre, float radius);
-  void Blur();
-  void EndPass();
+  void RevealUsingRadius(Vector2 centre, float radius);
+  void BlurVisibility();
+  /// Explored keeps the most that each texel has been visible.
+  void RevealMap();
+  /// Hands the pass to the display, as what it blends towards.
+  void MergeBuffer();
 
   /// A place outside answers for the nearest texel.
   bool IsVisible(Vector2 place) const;

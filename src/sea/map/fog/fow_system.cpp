@@ -75,6 +75,8 @@ void FOWSystem::SetSize(float v) {
   if (!(v > 0 && v <= Texture::kMaxSize)) throw Error("the fog cannot be {} units wide", v);
   worldSize = v;
   textureSize = CeilToInt(v);
+  mTextureSizeSqr = textureSize * textureSize;
+  mOrigin = {-v / 2, 0, -v / 2};
   grid.emplace(textureSize);
   if (mTexture) mTexture->Resize(textureSize, textureSize);
 }
@@ -84,7 +86,8 @@ Ref<Texture> FOWSystem::texture() const {
 }
 
 Vector2 FOWSystem::ToTexels(Vector3 pos) const {
-  return Vector2{pos.x + worldSize / 2, pos.z + worldSize / 2} * WorldToTex();
+  const Vector3 fromCorner = pos - mOrigin;
+  return Vector2{fromCorner.x, fromCorner.z} * WorldToTex();
 }
 
 bool FOWSystem::IsVisible(Vector3 pos) const {
@@ -137,13 +140,14 @@ void FOWSystem::UpdateBuffer() {
   for (const IFOWRevealer::Handle& handle : mRevealers) {
     const auto revealer = handle.lock();
     if (!revealer->IsValid()) continue;
-    grid->Reveal(ToTexels(revealer->GetPosition()),
-                 revealer->GetRadius() * WorldToTex() - radiusOffset);
+    grid->RevealUsingRadius(ToTexels(revealer->GetPosition()),
+                            revealer->GetRadius() * WorldToTex() - radiusOffset);
   }
   for (int i = 0; i < blurIterations; ++i) {
-    grid->Blur();
+    grid->BlurVisibility();
   }
-  grid->EndPass();
+  grid->RevealMap();
+  grid->MergeBuffer();
   mState = State::UpdateTexture;
 }
 

@@ -61,6 +61,8 @@ class FOWSystem : public MonoSingleton<FOWSystem> {
   float WorldToTex() const { return static_cast<float>(textureSize) / worldSize; }
   Vector2 ToTexels(Vector3 pos) const;
 
+  Vector3 mOrigin;  ///< The corner of the square.
+  int mTextureSizeSqr = 0;
   std::vector<IFOWRevealer::Handle> mRevealers;
   std::optional<FogGrid> grid;
   std::unique_ptr<Texture> mTexture;

@@ -27,6 +27,9 @@ class BattleOfflinePlayerMgr : public SeaRegistry {
   std::vector<Ref<OffLinePlayer>> GetAllOffLinePlayerNearPos(Vector3 pos, float dis) const;
   std::vector<Ref<TradePlayer>> GetAllTradePlayerNearPos(Vector3 pos, float dis) const;
 
+  /// Nothing reads these.
+  int offWayIndex = -1;
+  int tradeIndex = -1;
   SeaList<OffLinePlayer> allOffLinePlayer;
   SeaList<TradePlayer> allTradePlayer;
 };
