@@ -22,6 +22,8 @@ void Fight3D::BindShip(const FightReportFightOnBattlefield& report) {
   if (!ship) return;
   ship->isPlayer = isOwn;
   ship->SetHpMax(report.hp);
+  // A ship starts whole, and no report says so: until it is hurt, its hp is the one it came with.
+  ship->SetHp(report.hp);
   dicSCObject[report.roleId] = ship;
 }
 

@@ -61,6 +61,8 @@ void FightScene::InitFight(CompositeTypeCode compositeType, FightTypeCode type,
     EnableSound = AppBoot::instance->sound->EnableEffect();
   }
 
+  // A host that fails to set up never was: the one that runs stays the newest.
+  const Ref<FightCompositeBehaviour> running = FightCompositeBehaviour::instance;
   const Ref<FightCompositeBehaviour> host = AttachHost(Owner(), compositeType);
   FightData data;
   try {
@@ -72,6 +74,7 @@ void FightScene::InitFight(CompositeTypeCode compositeType, FightTypeCode type,
     host->InitFight(type, data);
   } catch (...) {
     Destroy(host);
+    FightCompositeBehaviour::instance = running;
     throw;
   }
 

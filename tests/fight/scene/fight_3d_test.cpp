@@ -35,6 +35,13 @@ TEST_F(Fight3DTest, RefusesCommandsAndBadInputUntilItHasAFight) {
   EXPECT_EQ(bridge.OwerId(), "us");
   EXPECT_TRUE(bridge.GetCrewDataByUID("anyone else", "bob"));
   EXPECT_FALSE(bridge.GetCrewDataByUID("us", "bob"));
+
+  const Ref<FightCompositeBehaviour> running = bridge.fightComposite;
+  EXPECT_THAT(init(CompositeTypeCode::Live, "{broken"), Fails("fight data"));
+  log.Take(LogLevel::Error, "");
+  Step();
+  EXPECT_EQ(bridge.fightComposite.Get(), running.Get());
+  EXPECT_EQ(FightCompositeBehaviour::instance.Get(), running.Get()) << "the fight clock's host";
 }
 
 TEST_F(Fight3DTest, AReplayHostPlaysTheRecordingItIsGivenAndNothingElse) {

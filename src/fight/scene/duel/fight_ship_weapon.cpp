@@ -38,7 +38,8 @@ constexpr Drill kDrills[] = {
 constexpr char kHiddenLayer[] = "Water";
 constexpr int kMostBallsShown = 5;
 constexpr float kFlashRadiansPerSecond = 360;
-constexpr float kFlashMeanAlpha = 75.0f / 255;
+/// The mean alpha of the flash, and its swing either side, in 255ths.
+constexpr float kFlashMeanAlpha = 75;
 
 bool HasPassed(float endTime) {
   return endTime != 0 && FightClock() > endTime;
@@ -70,7 +71,7 @@ void FightShipWeapon::OnFrame() {
   if (animator->CurrentState() != _state) SetRoleAnimation();
   if (_isBroken) {
     _colorA += Time::Delta() * kFlashRadiansPerSecond;
-    SetRedness(kFlashMeanAlpha * (1 + std::sin(_colorA)));
+    SetRedness((kFlashMeanAlpha + kFlashMeanAlpha * std::sin(_colorA)) / 255);
     if (!data->IsRepairing()) BreakEnd();
   }
   if (HasPassed(_hurtEndTime)) SailorCure();

@@ -49,8 +49,8 @@ void FightSCCannonRole::LoadNpc(const std::string& npcAsset) {
 }
 
 void FightSCCannonRole::OnFrame() {
-  if (isFuseLit || ui->GetNextFireLeftTime().value_or(kInfinity) >= kFuseTime) return;
-  isFuseLit = true;
+  if (roleState != 0 || ui->GetNextFireLeftTime().value_or(kInfinity) >= kFuseTime) return;
+  roleState = 1;
   roleAnimator->Play("fire3");
 }
 
@@ -71,7 +71,7 @@ void FightSCCannonRole::ShowShot() {
   LoadFightItem(kMuzzleFlash, *objFireEffectPosition);
   animator->Play("fire");
   PlayAudioClip(Random::Range(0, 2) == 0 ? "SE_me_fire01" : "SE_me_fire02", 1);
-  isFuseLit = false;
+  roleState = 0;
 }
 
 void FightSCCannonRole::CannonEvent(velkor::CannonEvent eventType, float endTime) {

@@ -41,7 +41,7 @@ class FightSCCannonRole : public FightSCCannon {
   void ShowShot();
 
   bool isBroken = false;
-  bool isFuseLit = false;  ///< For the coming shot.
+  float roleState = 0;  ///< 0 after a shot; 1 once the gunner has lit the fuse for the next.
 };
 
 }  // namespace velkor

@@ -57,12 +57,12 @@ Vector3 FightSCModelShip::GetFirePosition() {
 
 void FightSCModelShip::Hurt(Vector3 position, bool isHit) {
   FightSCShip::Hurt(position, isHit);
-  if (!isHit || std::ranges::count(burningPoints, position) > 0) return;
+  const auto isBurning = [&](const auto& burn) { return burn.first == position; };
+  if (!isHit || std::ranges::any_of(dicObjBroken, isBurning)) return;
 
   const float health = hpMax > 0 ? static_cast<float>(hp) / hpMax : 1;
   if (Random::Value() >= (2 - health) * kBurnChance) return;
-  LoadFightItem("Enemy_Burn_Burn", Owner(), position);
-  burningPoints.push_back(position);
+  dicObjBroken.emplace_back(position, LoadFightItem("Enemy_Burn_Burn", Owner(), position));
 }
 
 Ref<FightSCCannon> FightSCModelShip::AddRole(const std::string& cannonId,

@@ -35,7 +35,8 @@ class FightSCModelShip : public FightSCShip {
 
   bool isAfloat = false;  ///< Its start has come.
   size_t index = 0;       ///< Of the point that `Fire` used last.
-  std::vector<Vector3> burningPoints;
+  /// The burn objects, by the point that they stand at; a point that failed to load one counts.
+  std::vector<std::pair<Vector3, Ref<SceneObject>>> dicObjBroken;
 };
 
 /// An enemy ship whose model the fight's input names.

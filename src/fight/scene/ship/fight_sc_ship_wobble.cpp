@@ -25,15 +25,17 @@ void FightSCShipWobble::Describe(TypeBuilder<FightSCShipWobble>& type) {
 }
 
 void FightSCShipWobble::OnWake() {
-  restPosition = GetTransform().LocalPosition();
-  risePhase = AnyPhase();
-  tiltPhase = {AnyPhase(), AnyPhase(), AnyPhase()};
+  p = GetTransform().LocalPosition();
+  t = AnyPhase();
+  tx = AnyPhase();
+  ty = AnyPhase();
+  tz = AnyPhase();
 }
 
 void FightSCShipWobble::OnFrame() {
-  GetTransform().SetLocalPosition(restPosition + Vector3{0, y * Swell(risePhase), 0});
+  GetTransform().SetLocalPosition(p + Vector3{0, y * Swell(t), 0});
   GetTransform().SetLocalEulerAngles(
-      {angle.x * Swell(tiltPhase.x), angle.y * Swell(tiltPhase.y), angle.z * Swell(tiltPhase.z)});
+      {angle.x * Swell(tx), angle.y * Swell(ty), angle.z * Swell(tz)});
 }
 
 }  // namespace velkor

@@ -17,9 +17,11 @@ class FightSCShipWobble : public Component {
   void OnWake() override;
   void OnFrame() override;
 
-  Vector3 restPosition;
-  float risePhase = 0;
-  Vector3 tiltPhase;
+  Vector3 p;
+  float t = 0;
+  float tx = 0;
+  float ty = 0;
+  float tz = 0;
 };
 
 }  // namespace velkor

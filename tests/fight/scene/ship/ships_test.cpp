@@ -173,8 +173,9 @@ TEST_F(Ships, AFireShowsOnceHoweverOftenItGrows) {
 TEST_F(Ships, TheWeakerAnEnemyTheLikelierItBurnsButOnlyOnceAPoint) {
   constexpr int kHits = 1000;
   int burning = 0;
-  for (const auto& [hp, chance] : {std::pair(100, 0.2), std::pair(0, 0.4)}) {
-    Raider().SetHp(hp);
+  // At first the ship is as whole as it came, though nothing has reported its hp yet.
+  for (const auto& [hp, chance] : {std::pair(-1, 0.2), std::pair(0, 0.4)}) {
+    if (hp >= 0) Raider().SetHp(hp);
     for (int i = 0; i < kHits; ++i) {
       Raider().Hurt({float(i), float(hp), 0}, true);
       Raider().Hurt({float(i), float(hp), 1}, false);

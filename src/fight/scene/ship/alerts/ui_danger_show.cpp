@@ -31,11 +31,11 @@ void UIDangerShow::Describe(TypeBuilder<UIDangerShow>& type) {
 }
 
 void UIDangerShow::OnEnable() {
-  enabledAt = Time::Now();
+  _time = Time::Now();
 }
 
 void UIDangerShow::OnFrame() {
-  const float phase = std::fmod((Time::Now() - enabledAt) * time, kPhaseWrap);
+  const float phase = std::fmod((Time::Now() - _time) * time, kPhaseWrap);
   const float alpha = (0.5f + 0.5f * std::sin(phase)) * kMaxAlpha;
   SetAlpha(arrUI1, &UIGradient::topColor, alpha);
   SetAlpha(arrUI2, &UIGradient::bottomColor, alpha);

@@ -21,7 +21,7 @@ class UIDangerShow : public Component {
   void OnEnable() override;
   void OnFrame() override;
 
-  float enabledAt = 0;
+  float _time = 0;
 };
 
 }  // namespace velkor

@@ -26,13 +26,13 @@ void UIFightDanger::OnWake() {
 
 void UIFightDanger::SetData(CannonEvent event, const std::string& team, const std::string& cannonId,
                             float start, float end) {
-  fault = event;
+  type = event;
   teamId = team;
   roleId = cannonId;
   startTime = start;
   endTime = end;
-  if (fault == CannonEvent::CannonBroken) ShowSign(*icon, "New_sign_ArtilleryFault");
-  if (fault == CannonEvent::CannonBall) ShowSign(*icon, "New_sign_loss");
+  if (type == CannonEvent::CannonBroken) ShowSign(*icon, "New_sign_ArtilleryFault");
+  if (type == CannonEvent::CannonBall) ShowSign(*icon, "New_sign_loss");
 }
 
 void UIFightDanger::SetShipEvent(ShipEvent event, const std::string& team,
@@ -51,23 +51,23 @@ void UIFightDanger::OnFrame() {
     return;
   }
   ShowProgress(startTime);
-  if (isPressed) SwingNeedle();
+  if (run) SwingNeedle();
 }
 
 void UIFightDanger::OnPointerDown(const PointerEventData&) {
-  isPressed = true;
+  run = true;
   tfArea->SetLocalEulerAngles({0, 0, Random::Range(-kMarkSpreadDegrees, kMarkSpreadDegrees)});
   startOffset = Random::Range(0.0f, kPi);
   objZone->SetActive(true);
 }
 
 void UIFightDanger::OnPointerUp(const PointerEventData&) {
-  isPressed = false;
+  run = false;
   objZone->SetActive(false);
   const float miss = DeltaAngle(tfFinger->LocalEulerAngles().z, tfArea->LocalEulerAngles().z);
   if (std::abs(miss) >= kToleranceDegrees) return;
   AppBoot::instance->sound->PlaySound("SE_qtesuccess");
-  Fight3D::instance->EventCannonClear(roleId, fault);
+  Fight3D::instance->EventCannonClear(roleId, type);
 }
 
 void UIFightDanger::Hear(const FightReportCannonEventDone& report) {

@@ -25,8 +25,8 @@ class UIFightDanger : public FightAlert {
   void OnFrame() override;
   void Hear(const FightReportCannonEventDone& report);
 
-  CannonEvent fault = {};
-  bool isPressed = false;
+  CannonEvent type = {};
+  bool run = false;
   bool isShipEvent = false;
 };
 

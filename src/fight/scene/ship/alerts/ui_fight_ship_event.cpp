@@ -23,7 +23,7 @@ void UIFightShipEvent::OnWake() {
 
 void UIFightShipEvent::SetShipEvent(ShipEvent event, const std::string& team,
                                     const std::string& shipId, int eventIndex) {
-  trouble = event;
+  type = event;
   teamId = team;
   roleId = shipId;
   index = eventIndex;
@@ -31,7 +31,7 @@ void UIFightShipEvent::SetShipEvent(ShipEvent event, const std::string& team,
 }
 
 void UIFightShipEvent::OnPointerUp(const PointerEventData&) {
-  if (!isRescuing) Fight3D::instance->EventShipClear(roleId, index);
+  if (!run) Fight3D::instance->EventShipClear(roleId, index);
 }
 
 void UIFightShipEvent::HearRescue(const FightReportShipEventRescue& report) {
@@ -39,8 +39,8 @@ void UIFightShipEvent::HearRescue(const FightReportShipEventRescue& report) {
   startTime = report.time;
   endTime = report.rescueTime;
   img->Owner().SetActive(true);
-  if (trouble == ShipEvent::Fire) ShowSign(*icon2, "New_sign_Outfire");
-  if (trouble == ShipEvent::Leak) ShowSign(*icon2, "New_sign_Repair");
+  if (type == ShipEvent::Fire) ShowSign(*icon2, "New_sign_Outfire");
+  if (type == ShipEvent::Leak) ShowSign(*icon2, "New_sign_Repair");
   SetRescuing(true);
 }
 
@@ -49,13 +49,13 @@ void UIFightShipEvent::HearDone(const FightReportShipEventDone& report) {
 }
 
 void UIFightShipEvent::SetRescuing(bool on) {
-  isRescuing = on;
+  run = on;
   objStep1->SetActive(!on);
   objStep2->SetActive(on);
 }
 
 void UIFightShipEvent::OnFrame() {
-  if (!isRescuing) return;
+  if (!run) return;
   if (Fight3D::Now() > endTime) return Destroy(Owner());
   const float workStart = startTime + runTime;
   img->Owner().SetActive(Fight3D::Now() >= workStart);

@@ -28,9 +28,9 @@ class UIFightShipEvent : public FightAlert {
   void HearDone(const FightReportShipEventDone& report);
   void SetRescuing(bool on);
 
-  ShipEvent trouble = {};
+  ShipEvent type = {};
   int index = 0;
-  bool isRescuing = false;
+  bool run = false;
 };
 
 }  // namespace velkor

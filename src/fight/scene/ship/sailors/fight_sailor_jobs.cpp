@@ -40,13 +40,13 @@ void FightSailorOnJob::Serve(const std::string& team, const std::string& role) {
 }
 
 void FightSailorOnJob::CallOff(const std::string& team, const std::string& role) {
-  if (isDone || team != teamId || role != roleId) return;
+  if (done || team != teamId || role != roleId) return;
   Stop();
   Home();
 }
 
 void FightSailorOnJob::Home() {
-  isDone = true;
+  done = true;
   LeaveDeck();
 }
 

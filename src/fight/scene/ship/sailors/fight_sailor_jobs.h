@@ -32,7 +32,7 @@ class FightSailorOnJob : public FightSailorBase {
 
   std::string teamId;
   std::string roleId;
-  bool isDone = false;
+  bool done = false;
 };
 
 /// Carries a box of balls from the left cabin to a cannon that has run out, and runs on to the
