@@ -36,6 +36,12 @@ TEST_F(MeshEffectsTest, StopsCutTheMeshIntoBandsThatHaveColours) {
     EXPECT_EQ(y > 0 ? vertex.color.r : y < 0 ? vertex.color.b : vertex.color.g, 255);
   }
   EXPECT_EQ(MeshOf(stops + R"(["#f00", "#0f0"]})").size(), 3 * 3);
+  // A stop lies at the bottom plus its share of the height, in that order of rounding.
+  const float cut = -50.f + 100.f * 0.3f;
+  const std::vector<Vertex> thirds =
+      MeshOf(R"("Image": {}, "YarlUIGradient": {"listScale": [1, 0.3, 0], "listColor": )"
+             R"(["#f00", "#0f0", "#00f"]})");
+  EXPECT_EQ(std::ranges::count(thirds, cut, [](const Vertex& v) { return v.position.y; }), 10);
   EXPECT_EQ(MeshOf(stops + "[]}").size(), 0);
 }
 

@@ -96,6 +96,10 @@ TEST_P(RichTextsTest, AnimatesWithoutLosingOrDoublingSprites) {
   EXPECT_THAT(Frames(), testing::ElementsAre(0.1f, 0.2f));
   Show("plain");
   EXPECT_THAT(Frames(), testing::IsEmpty());
+  // A text with nothing left to draw takes its sprites away too.
+  Show("[#still]");
+  Show("");
+  EXPECT_THAT(Frames(), testing::IsEmpty());
 }
 
 TEST_P(RichTextsTest, SpritesGoAndComeBackWithTheirText) {

@@ -57,6 +57,30 @@ TEST_F(YarlScrollTest, JumpsGlidesAndRestartsWhenItShrinks) {
   EXPECT_THAT(Rows(), ElementsAre());
 }
 
+TEST_F(YarlScrollTest, AJumpKeepsTheLastRowUntilTheNextRefresh) {
+  list->SetCount(1000);
+  list->SwitchPosition({0, 20000});
+  filled.clear();
+  // The tail still ends at row 2, whose item has not moved.
+  list->SetContentPosition({0, 20000});
+  EXPECT_THAT(filled, ElementsAre(3, 4, 5, 6, 7));
+  list->Refresh();
+  EXPECT_THAT(Rows(), ElementsAre(500, 501, 502));
+}
+
+TEST_F(YarlScrollTest, AGlideAlongARowIgnoresTheOtherAxis) {
+  list = Add<YarlScroll>(R"({"RectTransform": {}, "YarlHorizontalScroll": {"content": "Content"},
+    "children": [{"name": "Content", "RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5]},
+                  "children": [{"name": "Cell", "RectTransform": {"sizeDelta": [40, 100]}}]}]})");
+  list->SetCount(1000);
+  list->Scroll({-400, 3000}, 0.2f);
+  StepSeconds(0.1);
+  EXPECT_GT(list->content->AnchoredPosition().x, -400);
+  StepSeconds(0.2);
+  EXPECT_NEAR(list->content->AnchoredPosition().x, -400, 0.01);
+  EXPECT_EQ(list->content->AnchoredPosition().y, 0);
+}
+
 TEST_F(YarlScrollTest, AHandlerMayChangeTheCount) {
   list->renderHandler = [this](int index, auto, int) {
     if (index == 1) list->SetCount(1);

@@ -34,7 +34,7 @@ std::vector<Vertex> YarlUIGradient::ApplyGradient(std::vector<Vertex> list) {
       std::ranges::minmax(list, {}, [](const Vertex& vertex) { return vertex.position.y; });
   listPoint.resize(std::min(listScale.size(), listColor.size()));
   for (size_t k = 0; k < listPoint.size(); ++k) {
-    listPoint[k] = std::lerp(lowest.position.y, highest.position.y, listScale[k]);
+    listPoint[k] = lowest.position.y + (highest.position.y - lowest.position.y) * listScale[k];
   }
   for (Vertex& vertex : list) {
     Shade(vertex);

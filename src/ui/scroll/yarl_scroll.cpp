@@ -80,6 +80,7 @@ void YarlScroll::Refresh() {
   }
   for (int index = startIndex; index < dataCount && items.size() < kMaxLiveItems; ++index) {
     items.push_back(CreateItem(index, place));
+    endIndex = index;
     place += itemSize;
     if (place + PlaceOf(content) > GetDimension(viewSize)) break;
   }
@@ -184,13 +185,15 @@ bool YarlScroll::RecycleHead() {
 bool YarlScroll::RecycleTail() {
   const float place = PlaceOf(items.back());
   const float inView = PlaceOf(content) + place;
-  const int64_t nextIndex = startIndex + std::ssize(items);
-  if (inView + itemSize < GetDimension(viewSize) && nextIndex < dataCount) {
-    items.push_back(CreateItem(static_cast<int>(nextIndex), place + itemSize));
+  if (inView + itemSize < GetDimension(viewSize) && endIndex < dataCount - 1) {
+    // After a jump the head may have taken rows that the tail then gave up, below row 0.
+    if (endIndex < -1) return false;
+    items.push_back(CreateItem(++endIndex, place + itemSize));
     return true;
   }
   if (inView > GetDimension(viewSize) && items.size() > 1) {
     RemoveFromItems(items.size() - 1);
+    --endIndex;
     return true;
   }
   return false;

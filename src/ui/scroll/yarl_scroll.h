@@ -70,7 +70,10 @@ class YarlScroll : public ScrollView {
   Ref<RectTransform> prefabItem;
   float itemSize = 0;
   Vector2 viewSize;
-  int startIndex = 0;                       ///< The row of the first live item.
+  int startIndex = 0;  ///< The row of the first live item.
+  /// The row of the last one. A jump moves only the first, so until the next refresh this is
+  /// still the row that the old last item showed.
+  int endIndex = 0;
   std::deque<Ref<RectTransform>> items;     ///< The live ones, in order.
   std::vector<Ref<RectTransform>> pool;     ///< All that were ever made.
   std::deque<Ref<RectTransform>> poolFree;  ///< The hidden ones.
