@@ -21,8 +21,20 @@ local values = {
   class = { Transform, Image, Time },
 }
 
+-- Methods named so are reached through the operators, as a script uses them.
+local OPERATORS = {
+  __add = function(a, b) return a + b end,
+  __sub = function(a, b) return a - b end,
+  __mul = function(a, b) return a * b end,
+  __div = function(a, b) return a / b end,
+  __unm = function(a) return -a end,
+  __len = function(a) return #a end,
+  __eq = function(a, b) return a == b end,
+}
+
 local calls = 0
 local destroyed
+local destroyedOf = {} -- By class: a component whose object is gone.
 
 local function pick(list)
   local value = list[Random.Range(1, #list + 1)]
@@ -62,7 +74,13 @@ local function call(class, instance, member, arguments)
 
   local owner = member.isStatic and _G[class] or instance
   pcall(function()
-    if member.isField then
+    local operator = OPERATORS[member.name]
+    if operator then
+      -- A value of the class given as a list of numbers becomes one, for the operator to apply.
+      if type(owner) == "table" then owner = _G[class](table.unpack(owner)) end
+      keep(operator(owner, arguments[1]))
+      keep(operator(arguments[1], owner))
+    elseif member.isField then
       keep(owner[member.name])
       owner[member.name] = arguments[1]
     elseif member.name == "new" then
@@ -82,8 +100,9 @@ local function suitableArguments(member)
 end
 
 local function attackMember(class, instance, member)
-  for position = 1, #member.parameters do
-    for _, wrong in ipairs({ NIL, destroyed, io.stdout, { true } }) do
+  for position, typeName in ipairs(member.parameters) do
+    local gone = destroyedOf[typeName:gsub(" or nil$", "")] or NIL
+    for _, wrong in ipairs({ NIL, destroyed, gone, io.stdout, { true } }) do
       local arguments = suitableArguments(member)
       arguments[position] = pick({ wrong })
       call(class, instance, member, arguments)
@@ -104,6 +123,15 @@ local function attack(class, instance)
     if isTracing then io.stderr:write("frames after ", class, "\n") end
     Time.scale = 1
     target.Step(2)
+  end
+end
+
+--- Each member once more, on a component of the class whose object has been destroyed. It is
+--- kept, to be passed where a component of its class is asked for.
+local function attackDestroyed(class, component)
+  destroyedOf[class] = component
+  for _, member in ipairs(target.Members(class)) do
+    if not member.isStatic then call(class, component, member, suitableArguments(member)) end
   end
 end
 
@@ -128,6 +156,12 @@ function plans.OnFreshObjects()
       target.Draw()
       -- Or it might throw in each frame from here on, and each exception is uploaded.
       if IsAlive(object) then object:SetActive(false) end
+
+      local gone = SceneObject("Destroyed " .. class)
+      local isMade, lost = pcall(gone.AddComponent, gone, class)
+      if IsAlive(gone) then gone:Destroy() end
+      target.Step(1)
+      if isMade and lost then attackDestroyed(class, lost) end
     else
       table.insert(others, class)
     end
@@ -156,8 +190,20 @@ function plans.OnScreen(name)
 
   local atWork = componentsByClass()
   for _, component in pairs(atWork) do keep(component) end
+  local attacked = {}
   for _, class in ipairs(target.Classes()) do
-    if atWork[class] and not ofShell[class] then attack(class, atWork[class]) end
+    if atWork[class] and not ofShell[class] then
+      attack(class, atWork[class])
+      table.insert(attacked, class)
+    end
+  end
+  target.Draw()
+
+  -- A script may still hold the screen's components once the player has left it.
+  require("shell/navigation").Back()
+  target.Step(60)
+  for _, class in ipairs(attacked) do
+    if not IsAlive(atWork[class]) then attackDestroyed(class, atWork[class]) end
   end
   target.Draw()
   return calls

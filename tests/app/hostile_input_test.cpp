@@ -17,7 +17,11 @@
 #include "platform/assets/archive.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/object_template.h"
+#include "platform/canvas/text/font.h"
 #include "platform/core/json_records.h"
+#include "platform/core/type_registry.h"
+#include "platform/render/shader.h"
+#include "platform/render/texture.h"
 #include "platform/scene/device.h"
 #include "sea/map/room/player_pvp_ship.h"
 #include "tests/app/sample_client.h"
@@ -100,6 +104,39 @@ void ShowTemplate(const std::string& text) {
 
 using Reader = std::function<void(const std::string& bytes)>;
 
+/// Loads one file of a real bundle as every class that reads its kind of file, and uses what it
+/// gives as a screen would: pixels are decoded and shaders built only then.
+void LoadDamagedFile(const std::map<std::string, std::string>& files, const std::string& file,
+                     const std::string& bytes) {
+  static int count = 0;
+  const std::string name = fmt::format("damaged{}", ++count);
+  const std::string path = World::Get<Device>().dataFolder + '/' + name;
+  std::map<std::string, std::string> damaged = files;
+  damaged[file] = bytes;
+  WriteFile(path, Archive::Pack(name, damaged));
+  const Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(path);
+
+  const std::string extension = file.substr(file.rfind('.'));
+  for (const TypeInfo* type : World::Get<TypeRegistry>().All()) {
+    if (std::ranges::count(type->fileExtensions, extension) == 0) continue;
+    try {
+      Asset& asset = bundle->Require(file, *type);
+      if (const auto* texture = dynamic_cast<Texture*>(&asset)) texture->Pixels();
+      if (const auto* shader = dynamic_cast<Shader*>(&asset)) shader->IsSupported();
+      if (auto* font = dynamic_cast<Font*>(&asset)) {
+        for (const char32_t character : U"Ag9\u8239") {
+          font->GetGlyph(character, 24, FontStyle::Bold);
+          font->Kerning('A', character, 24);
+        }
+      }
+    } catch (const Error& error) {
+      EXPECT_STRNE(error.what(), "");
+    }
+  }
+  Show();
+  bundle->Unload(true);
+}
+
 /// Lays each text out in the same label.
 Reader RichTextReader() {
   const Ref<SceneObject> chat = Spawn(R"({
@@ -171,6 +208,22 @@ std::function<T()> Just(T value) {
 const auto Reads = Just<Reader>;
 const auto Bytes = Just<std::string>;
 
+/// The other files of the bundle stay whole, so that what the damaged one refers to is there.
+Case BundledFile(const std::string& bundle, const std::string& file) {
+  const auto files = std::make_shared<std::map<std::string, std::string>>();
+  const auto input = [=] {
+    const Archive archive(ReadPacked(bundle));
+    for (const std::string& name : archive.Files())
+      (*files)[name] = archive.Read(name);
+    return files->at(file);
+  };
+  const auto makeReader = [=]() -> Reader {
+    return [=](const std::string& bytes) { LoadDamagedFile(*files, file, bytes); };
+  };
+  std::string name = "Bundled_" + file.substr(file.rfind('.') + 1);
+  return {std::move(name), input, makeReader, 40};
+}
+
 std::function<std::string()> SampleFile(const std::string& path) {
   return std::bind_front(ReadSampleFile, "bundles/" + path);
 }
@@ -227,6 +280,21 @@ std::vector<Case> Cases() {
       FightInput("CrewBattle", FightTypeCode::Crew),
       FightInput("ShipBattle", FightTypeCode::Ship),
   };
+  // A file of each kind that a bundle holds, but templates, which have their own case.
+  for (const auto& [bundle, file] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"sea", "bounds/frame_side.png"},
+           {"sea", "bounds/Frame.atlas"},
+           {"sea", "scenery/current_band.material"},
+           {"sea", "scenery/wave_SkeletonData.asset"},
+           {"sea", "scenery/wind_Controller.controller"},
+           {"sea", "OpenSea.scene"},
+           {"widgets", "parts/Sepia.glsl"},
+           {"models", "barrel.obj"},
+           {"fightsound", "hit.ogg"},
+           {"fight3d", "labels/damage.ttf"},
+       }) {
+    cases.push_back(BundledFile(bundle, file));
+  }
   for (const char* table : {"SkillData", "BuffData", "FightEffects", "DamageData", "EffectData",
                             "ShieldData", "AuraData", "FireFightData"}) {
     cases.push_back(FightTable(table));
