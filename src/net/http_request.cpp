@@ -22,7 +22,8 @@ struct LaunchedRequests {
 HTTPRequest::HTTPRequest(std::string url, std::string_view method, int timeout, Callback callback)
     : query{.url = std::move(url),
             .method = ToUpper(method),
-            .timeout = std::chrono::milliseconds(timeout)},
+            .timeout =
+                timeout < 0 ? std::nullopt : std::optional(std::chrono::milliseconds(timeout))},
       callback(std::move(callback)) {}
 
 void HTTPRequest::Launch(std::unique_ptr<HTTPRequest> request) {

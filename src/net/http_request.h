@@ -19,7 +19,8 @@ class HTTPRequest {
   /// Called once, on a worker thread.
   using Callback = std::function<void(const HTTPResponse&)>;
 
-  /// `timeout` is in milliseconds; zero or less waits without limit. `callback` may be empty.
+  /// `timeout` is in milliseconds: zero gives up at once, and a negative one waits without limit.
+  /// `callback` may be empty.
   HTTPRequest(std::string url, std::string_view method, int timeout, Callback callback);
 
   /// Starts a request that the world keeps until it is done, or abandons when it ends first.

@@ -50,7 +50,7 @@ TEST_F(HttpComponentTest, PostsGoOneAtATimeAndOnPastFailures) {
 
 TEST_F(HttpComponentTest, QueuedRequestsStartOnlyOnceSetGoing) {
   for (const char* path : {"/a", "/b"}) {
-    HttpComponent::Https(std::make_unique<HTTPRequest>(server.Url(path), "GET", 0, nullptr));
+    HttpComponent::Https(std::make_unique<HTTPRequest>(server.Url(path), "GET", -1, nullptr));
   }
   Step();
   http->NextHttps();

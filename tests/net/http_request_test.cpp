@@ -15,7 +15,7 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr int kNoLimit = 0;
+constexpr int kNoLimit = -1;
 
 class HttpRequestTest : public WorldTest {
  protected:
@@ -64,7 +64,8 @@ TEST_F(HttpRequestTest, ATransportFailureGoesToTheListenerInsteadOfTheCallback) 
   const std::pair<std::string, int> calls[] = {
       {server.Url("/404"), kNoLimit},
       {untrusted.Url("/"), kNoLimit},
-      {"https://127.0.0.1:" + std::to_string(silent.Port()), 50}};
+      {"https://127.0.0.1:" + std::to_string(silent.Port()), 50},
+      {"https://127.0.0.1:" + std::to_string(silent.Port()), 0}};
   for (const auto& [url, timeout] : calls) {
     ServerHttpCall::Post(url, "a b", timeout, [](auto) {});
     EXPECT_EQ(listener.events.Take(), "failed -1 a b") << url;

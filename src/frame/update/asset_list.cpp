@@ -30,7 +30,9 @@ AssetBundleInfo ParseBundle(std::string_view line, size_t lineIndex) {
   if (fields.size() < kFieldCount) Fail(lineIndex, "expected five fields");
 
   const std::string& name = fields[1];
-  if (!IsPlainFileName(name) || ToLower(name) == AssetList::kFileName) {
+  const std::string lowerName = ToLower(name);
+  if (!IsPlainFileName(name) || lowerName == AssetList::kFileName ||
+      lowerName.ends_with(kWritingSuffix)) {
     Fail(lineIndex, fmt::format("{:?} is not allowed as a bundle's name", name));
   }
   const auto type = ParseInt(fields[0]);

@@ -42,7 +42,7 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
 
-  const std::string aside = path + ".writing";
+  const std::string aside = path + std::string(kWritingSuffix);
   if (WriteThrough(aside, bytes) && std::rename(aside.c_str(), path.c_str()) == 0) return;
 
   const Error failure("{}: cannot be written: {}", path, std::strerror(errno));

@@ -9,6 +9,10 @@ namespace velkor {
 /// The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+/// What `WriteFile` puts after a file's name for the copy it writes before renaming it. A folder
+/// that takes names from outside refuses names with this ending, which the next write would lose.
+inline constexpr std::string_view kWritingSuffix = ".writing";
+
 /// Writes aside and renames, so that whenever the process dies the file is whole: old or new.
 /// Makes missing folders. Throws on failure, leaving the old file.
 void WriteFile(const std::string& path, std::string_view bytes);

@@ -138,7 +138,7 @@ class HttpTransfer::Exchange {
         if (end->data.result == CURLE_OK) return {};
         return failure[0] != '\0' ? failure : curl_easy_strerror(end->data.result);
       }
-      if (query.timeout.count() > 0 && Clock::now() - lastHeard >= query.timeout) {
+      if (query.timeout && Clock::now() - lastHeard >= *query.timeout) {
         return "The request timed out";
       }
       curl_multi_poll(driver.get(), nullptr, 0, kPollMilliseconds, nullptr);

@@ -21,8 +21,8 @@ struct HttpQuery {
   int proxyPort = 0;
   std::optional<int64_t> rangeStart;  ///< Asks for the bytes from this offset to the end.
   /// How long the server may take to send its status and headers, and then pause within the body.
-  /// Zero: no limit.
-  std::chrono::milliseconds timeout{0};
+  /// None: no limit. Zero gives up at once.
+  std::optional<std::chrono::milliseconds> timeout;
 };
 
 /// How an HTTP exchange ended.
