@@ -62,6 +62,20 @@ TEST_F(PortTest, AClearedLoadQueueHoldsNobodyUp) {
   EXPECT_TRUE(AwaitModel(Add("bob")));
 }
 
+TEST_F(PortTest, WithoutItsTemplatesThePortMakesNobody) {
+  Install("port3d", {});
+  EXPECT_FALSE(Add("ann"));
+  int calls = 0;
+  port->CreateNpc("folk", "bob", 1, {}, {}, {}, [&](Ref<SceneObject> npc) {
+    ++calls;
+    EXPECT_FALSE(npc);
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(port->GetNpc("bob"));
+  EXPECT_FALSE(port->NpcTalk("statue", "...", 1, {}));
+  EXPECT_EQ(log.Take(LogLevel::Error, "PortNpc"), 3);
+}
+
 TEST_F(PortTest, OnlyTheFirstOfANameIsPausedAndResumed) {
   Transform& first = Add("ann")->GetTransform();
   Transform& twin = Add("ann")->GetTransform();
