@@ -14,7 +14,8 @@ namespace velkor {
 /// `Picture` and `Label`.
 class MinigameTest : public FrameTest {
  protected:
-  MinigameTest() {
+  /// `script` runs as the Lua host starts.
+  explicit MinigameTest(const std::string& script = "") {
     RegisterRenderTypes(types);
     RegisterCanvasTypes(types);
     RegisterPhysicsTypes(types);
@@ -28,7 +29,7 @@ class MinigameTest : public FrameTest {
     AddBundle("kit", {{"Node.json", R"({"RectTransform": {}})"},
                       {"Picture.json", R"({"RectTransform": {}, "Image": {}})"},
                       {"Label.json", R"({"RectTransform": {}, "Text": {}})"}});
-    StartLua();
+    StartLua(script);
   }
 };
 

@@ -83,5 +83,19 @@ TEST_F(SpaceCameraTest, PortEasesBackAndRemembersItsPlace) {
   EXPECT_THAT(Eye(), IsAt(Vector3(62, 3, 5)));
 }
 
+TEST_F(SpaceCameraTest, PortKeepsWhatIsLeftOfAGlideUntilAFingerIsDown) {
+  AddCamera(R"("PortCameraDrag": {"smoothDragStart": false})");
+  Pull({-50, 0});
+  LetGo();
+  StepSeconds(3);
+
+  // Alone, this nudge leaves too little momentum to glide on; with the leftover it glides.
+  Pull({-0.35f, 0});
+  LetGo();
+  const float released = Eye().x;
+  StepSeconds(1);
+  EXPECT_GT(Eye().x - released, 0.02f);
+}
+
 }  // namespace
 }  // namespace velkor

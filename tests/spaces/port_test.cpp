@@ -1,5 +1,7 @@
 #include <set>
 
+#include "platform/animation/skeleton/skeleton_animation.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/rect_transform.h"
 #include "spaces/port/port_space.h"
 #include "tests/spaces/space_fixture.h"
@@ -60,6 +62,20 @@ TEST_F(PortTest, AClearedLoadQueueHoldsNobodyUp) {
   EXPECT_TRUE(AwaitModel(Add("bob")));
 }
 
+TEST_F(PortTest, WithoutItsTemplatesThePortMakesNobody) {
+  Install("port3d", {});
+  EXPECT_FALSE(Add("ann"));
+  int calls = 0;
+  port->CreateNpc("folk", "bob", 1, {}, {}, {}, [&](Ref<SceneObject> npc) {
+    ++calls;
+    EXPECT_FALSE(npc);
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(port->GetNpc("bob"));
+  EXPECT_FALSE(port->NpcTalk("statue", "...", 1, {}));
+  EXPECT_EQ(log.Take(LogLevel::Error, "PortNpc"), 3);
+}
+
 TEST_F(PortTest, OnlyTheFirstOfANameIsPausedAndResumed) {
   Transform& first = Add("ann")->GetTransform();
   Transform& twin = Add("ann")->GetTransform();
@@ -101,6 +117,35 @@ TEST_F(PortTest, ABubbleFollowsUntilItsTimeOrItsSpeakerIsGone) {
   Step(2);
   EXPECT_FALSE(ann || lengthy || ofStatue);
   EXPECT_FALSE(port->NpcTalk("ann", "?", 1, {}) || port->NpcTalk("statue", "?", 1, {}));
+}
+
+TEST_F(PortTest, ASceneLoaderNeedsBothNamesAndGivesTheModelItsLayer) {
+  Install("folk", {{"ann.json", R"({"layer": "ground", "children": [{"name": "hat"}]})"}});
+  const Ref<SceneObject> lookout =
+      Spawn(R"({"layer": "Map", "PortNpcLoader": {"assetPath": "folk", "assetName": "ann"}})");
+  const Ref<SceneObject> nameless = Spawn(R"({"PortNpcLoader": {"assetPath": "folk"}})");
+  ASSERT_TRUE(AwaitModel(lookout));
+  const SceneObject& model = *lookout->Children().at(0);
+  EXPECT_EQ(model.Layer(), lookout->Layer());
+  EXPECT_EQ(model.Children().at(0)->Layer(), Layers::Named("ground"));
+  StepSeconds(1);
+  EXPECT_TRUE(nameless->Children().empty());
+}
+
+TEST_F(PortTest, ABillboardWorksAfterAboutOneAnimationInFive) {
+  Install("rig", {{"dozer.asset", R"({"type": "SkeletonData",
+      "animations": {"sleep": {"duration": 0.1}, "work": "sleep", "yawn": "sleep"}})"}});
+  LoadTools::LoadAssetBundle("rig");
+  const Ref<SceneObject> dozer = Spawn(R"({"SkeletonAnimation": {"skeletonData": "rig:dozer",
+      "animation": "yawn"}, "portBillboard": {}})");
+  std::map<std::string, int> completed;
+  dozer->GetComponent<SkeletonAnimation>()->completed.Subscribe(
+      [&](const CompletedAnimation& animation) { ++completed[animation.name]; });
+  StepSeconds(100);
+  const int played = completed["work"] + completed["sleep"];
+  EXPECT_EQ(completed["yawn"], 1);
+  EXPECT_GT(played, 900);
+  EXPECT_NEAR(completed["work"] / static_cast<double>(played), 0.2, 0.05);
 }
 
 TEST_F(PortTest, AnInterfaceElementStaysOverTheOrigin) {

@@ -25,6 +25,7 @@ void MomentumDrag::Drag(Vector2 delta) {
 
 bool MomentumDrag::Glide(float deltaTime, bool isFree) {
   const bool glides = isFree && !beginDrag && mMomentum.IsGliding();
+  if (!glides && !beginDrag && keepsRestingMomentum) return false;
   const Vector3 way = mMomentum.Spend(deltaTime);
   if (!glides) return false;
 

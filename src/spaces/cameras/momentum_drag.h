@@ -23,6 +23,8 @@ class MomentumDrag : public SpaceCamera {
 
   /// A frame's decay of the momentum. True when that moved the camera.
   bool Glide(float deltaTime, bool isFree = true);
+  /// Set, a momentum too weak to glide on decays only while a finger is down.
+  bool keepsRestingMomentum = false;
   /// Snaps or eases the camera into the box. False when it was inside.
   bool Confine(const Bounds& box, bool immediate, Vector3 overstep = {});
   /// The box that limits x alone.

@@ -19,7 +19,9 @@ void PortCameraDrag::Describe(TypeBuilder<PortCameraDrag>& type) {
   type.Base<MomentumDrag>().Field<&PortCameraDrag::cameraLock>("cameraLock", Stored);
 }
 
-PortCameraDrag::PortCameraDrag() : MomentumDrag(kMomentumFactor) {}
+PortCameraDrag::PortCameraDrag() : MomentumDrag(kMomentumFactor) {
+  keepsRestingMomentum = true;
+}
 
 bool PortCameraDrag::ConstrainToBounds(bool immediate) {
   return Confine(immediate ? BetweenX(minPos_x, maxPos_x) : BetweenX(m_fXDock, m_fXSquare),

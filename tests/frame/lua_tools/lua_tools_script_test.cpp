@@ -236,6 +236,14 @@ TEST_F(LuaToolsScriptTest, ThePointerIsFoundOnTheScreenAndInARectangle) {
   EXPECT_FALSE(Gestures::Get().enabled);
 }
 
+TEST_F(LuaToolsScriptTest, TheSpaceCameraIsTheFirstOneInTheSpace) {
+  RunLua("assert(LuaTools.GetSpaceCamera() == nil)");
+  Spawn(R"({"children": [{"name": "Deck"}, {"name": "Rig", "children": [
+    {"name": "Eye", "Camera": {}}, {"name": "Spare", "Camera": {}}]}]})")
+      ->name = "Space3D";
+  RunLua(R"(assert(LuaTools.GetSpaceCamera().name == "Eye"))");
+}
+
 TEST_F(LuaToolsScriptTest, ASceneReplacesTheOpenOne) {
   RunLua(R"(load("Coin"); LuaTools.LoadScene("Pub"))");
   Step();

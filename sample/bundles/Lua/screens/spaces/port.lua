@@ -31,7 +31,7 @@ local function populate(port)
     local from = Vector3(person.left, FOOT_HEIGHT, person.z - 0.4)
     local to = Vector3(person.right, FOOT_HEIGHT, person.z + 0.4)
     port:CreateNpc("Port3D", person.name, WALKING_SPEED, from, to, (from + to) / 2, function(npc)
-      npc.name = person.name
+      if npc then npc.name = person.name end -- None when the shell could not be loaded.
     end)
     table.insert(names, person.name)
   end
