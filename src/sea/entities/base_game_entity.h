@@ -18,9 +18,15 @@ class BaseGameEntity : public Component {
   /// Whether the telegram was taken.
   virtual bool HandleMessage(const Telegram& /*telegram*/) { return false; }
 
+  /// A mark free for scripts, as is `messageer`.
+  int GetSign() const { return m_sign; }
+  void SetSign(int sign) { m_sign = sign; }
+
   std::string soleID;  ///< Of this one object.
-  int Sign = 0;        ///< Free for scripts, as is the next.
   Ref<BaseGameEntity> messageer;
+
+ private:
+  int m_sign = 0;
 };
 
 }  // namespace velkor
