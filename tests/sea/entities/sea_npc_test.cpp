@@ -141,6 +141,25 @@ TEST_F(SeaNpcTest, EndingAPursuitWhileSearchingLeavesTheShipIdle) {
   EXPECT_EQ(monster->currentState, "IdleState");
 }
 
+TEST_F(SeaNpcTest, ASpeedThatIsNoNumberMakesNoShip) {
+  const Ref<Monster> monster = AddMonster("a", {5, 0, 0}, "lane");
+  for (const float speed : {std::nanf(""), -INFINITY}) {
+    const std::function<void()> commands[] = {
+        [&] { map->AddMonster("m", "b", "lane", 2, false, speed, {}, kHostile, kModel, 0); },
+        [&] { map->AddOffLinePlayer("o", "c", speed, kModel, kHostile, "lane", false); },
+        [&] { map->AddTradePlayerr("t", "d", speed, kModel, {}); },
+        [&] { map->SetNpcSpeed("a", speed); },
+    };
+    for (const auto& command : commands) {
+      EXPECT_THROW(command(), Error);
+    }
+  }
+  Step();
+  EXPECT_FALSE(map->DesigneeMonster("b") || map->DesigneeOffLinePlayer("c"));
+  EXPECT_FALSE(SceneObject::Find("t"));
+  EXPECT_EQ(monster->moveOnPath->speed, 2);
+}
+
 TEST_F(SeaNpcTest, AMonstersGaugeFillsAsThePlayerNears) {
   const Ref<Monster> monster = AddMonster("a", {5, 0, 0});
   JumpTo({5 - 1.16f, 0, 0});
