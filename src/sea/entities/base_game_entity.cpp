@@ -10,7 +10,7 @@ namespace velkor {
 namespace {
 
 struct GivenIds {
-  std::set<std::string> ids;
+  std::set<std::string> m_idArray;
 };
 
 }  // namespace
@@ -18,12 +18,12 @@ struct GivenIds {
 void BaseGameEntity::Describe(TypeBuilder<BaseGameEntity>& type) {
   type.Base<Component>()
       .Field<&BaseGameEntity::soleID>("soleID", Stored | Scripted)
-      .Field<&BaseGameEntity::Sign>("Sign", Scripted)
+      .Property<&BaseGameEntity::GetSign, &BaseGameEntity::SetSign>("Sign", Scripted)
       .Field<&BaseGameEntity::messageer>("messageer", Scripted);
 }
 
 void BaseGameEntity::SetID(const std::string& val) {
-  if (!World::Get<GivenIds>().ids.insert(val).second) return Log::Error("id cuo wu ");
+  if (!World::Get<GivenIds>().m_idArray.insert(val).second) return Log::Error("id cuo wu ");
   soleID = val;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -18,9 +19,16 @@ class BaseGameEntity : public Component {
   /// Whether the telegram was taken.
   virtual bool HandleMessage(const Telegram& /*telegram*/) { return false; }
 
+  /// A mark free for scripts, as is `messageer`.
+  int GetSign() const { return m_sign; }
+  void SetSign(int sign) { m_sign = sign; }
+
   std::string soleID;  ///< Of this one object.
-  int Sign = 0;        ///< Free for scripts, as is the next.
   Ref<BaseGameEntity> messageer;
+  inline static std::array<int, 2> arr_ID{};  ///< Made with the class; nothing reads it.
+
+ private:
+  int m_sign = 0;
 };
 
 }  // namespace velkor

@@ -1,7 +1,5 @@
 #include "sea/entities/collision_model.h"
 
-#include <random>
-
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/time.h"
@@ -30,9 +28,16 @@ void CollisionModel::Describe(TypeBuilder<CollisionModel>& type) {
 }
 
 std::string CollisionModel::GetOID() {
-  // Not the game's generator: naming an object must not change how a game comes out.
-  static std::mt19937_64 generator{std::random_device()()};
-  return fmt::format("{:x}", generator());
+  return GetOID(NewGuid(), LocalDateTimeTicks());
+}
+
+std::string CollisionModel::GetOID(const Guid& guid, int64_t ticks) {
+  // Unsigned, so that the product wraps; a negative result then shows as its 16 digits.
+  uint64_t product = 1;
+  for (const uint8_t byte : guid) {
+    product *= uint64_t{byte} + 1;
+  }
+  return fmt::format("{:x}", product - static_cast<uint64_t>(ticks));
 }
 
 Ref<CollisionModel> CollisionModel::Of(const Collider2D& collider) {

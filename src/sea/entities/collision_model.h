@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/event.h"
+#include "platform/core/guid.h"
 #include "platform/scene/transform.h"
 #include "sea/entities/base_game_entity.h"
 #include "sea/entities/freeze_locks.h"
@@ -22,6 +23,9 @@ class CollisionModel : public BaseGameEntity {
 
   /// A fresh id: up to 16 hexadecimal digits.
   static std::string GetOID();
+  /// The id made of these: the product of the bytes, each plus one, less the ticks, in the low 64
+  /// bits and written in lower-case hexadecimal.
+  static std::string GetOID(const Guid& guid, int64_t ticks);
   /// The sea object that a collider belongs to, if any.
   static Ref<CollisionModel> Of(const Collider2D& collider);
 

@@ -77,9 +77,16 @@ TEST_F(FlotageTest, AWhirlpoolDrawsTheShipInAndKeepsIt) {
 TEST_F(FlotageTest, ATreasureFliesToTheShipFromAnySide) {
   const struct {
     Vector3 from;
+    Vector3 ship;
     Vector3 halfWay;
-  } cases[] = {{{3, 0, 0}, {1.5f, 0.2f, 0}}, {{0, 3, 0}, {0, 1.5f, 0}}};
+  } cases[] = {
+      {{3, 0, 0}, {}, {1.5f, 0.2f, 0}},
+      {{0, 3, 0}, {}, {0, 1.5f, 0}},
+      // So far out, the squares of the coordinates would leave a float no digits for the arc.
+      {{600, 0, 0}, {603, 0, 0}, {601.5f, 0.2f, 0}},
+  };
   for (const auto& flight : cases) {
+    JumpTo(flight.ship);
     const Ref<Flotage> treasure = Add("TreasureTrove", "", flight.from);
     map->DelFloat("x");
     Step(25);

@@ -1,4 +1,5 @@
 #include "platform/canvas/image.h"
+#include "sea/entities/ai/telegram.h"
 #include "sea/entities/grid/grid_manager.h"
 #include "sea/entities/ships/monster.h"
 #include "sea/entities/ships/npc_ship_info.h"
@@ -81,6 +82,82 @@ TEST_F(SeaNpcTest, ShortPathsAndUnknownStatesAreHarmless) {
   EXPECT_THAT([&] { map->AddDynamicMonster("m", "b", "none", 1, 1, 0, kModel); },
               Fails("has no points"));
   EXPECT_FALSE(map->DesigneeMonster("b"));
+}
+
+TEST_F(SeaNpcTest, StartsAsItsLoopTypeAndStartPointSay) {
+  constexpr int kWander = 5;
+  const struct {
+    int moveType;
+    int pathIndex;
+    const char* state;
+    Vector3 start;
+  } cases[] = {
+      {2, 0, "CruisingState", {5, 0, 0}},
+      {2, 2, "CruisingState", {5, 4, 0}},
+      {2, 3, "CruisingState", {5, 0, 0}},  // No such point: the first.
+      {kWander, 2, "WanderState", {1, 1, 0}},
+  };
+  int made = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pathIndex);
+    const std::string sole = "s" + std::to_string(made++);
+    const Ref<Monster> monster = map->AddMonster("m", sole, "lane", c.moveType, false, 0, {1, 1, 0},
+                                                 kHostile, kModel, c.pathIndex);
+    Step();
+    EXPECT_EQ(monster->currentState, c.state);
+    EXPECT_EQ(monster->WorldPosition(), c.start);
+  }
+}
+
+TEST_F(SeaNpcTest, HidingRemembersWhetherTheShipWasUnderWay) {
+  const Ref<Monster> monster = AddMonster("a", {5, 0, 0}, "lane");
+  Step();
+  monster->Hide();
+  monster->Reset();
+  const Vector3 before = monster->WorldPosition();
+  Step(5);
+  EXPECT_NE(monster->WorldPosition(), before);
+
+  monster->Freeze(true, 3);
+  monster->Hide();
+  monster->Reset();
+  monster->Freeze(false, 3);
+  const Vector3 held = monster->WorldPosition();
+  Step(5);
+  EXPECT_EQ(monster->WorldPosition(), held);  // Lock 0 holds it.
+  monster->Freeze(false, 0);
+  Step(5);
+  EXPECT_NE(monster->WorldPosition(), held);
+}
+
+TEST_F(SeaNpcTest, EndingAPursuitWhileSearchingLeavesTheShipIdle) {
+  const Ref<Monster> monster = AddMonster("a", {1, 1, 0}, "lane");
+  map->SetMonsterPath("a", "lane", true, 2, 0);
+  EXPECT_EQ(monster->currentState, "SearchPathState");
+  // The state takes the telegram and searches again, but the ship answers false.
+  EXPECT_FALSE(monster->HandleMessage({"x", "a", message_type::msg_Resume}));
+  EXPECT_EQ(monster->currentState, "SearchPathState");
+  monster->SetNpcPursue(false, nullptr);
+  EXPECT_EQ(monster->currentState, "IdleState");
+}
+
+TEST_F(SeaNpcTest, ASpeedThatIsNoNumberMakesNoShip) {
+  const Ref<Monster> monster = AddMonster("a", {5, 0, 0}, "lane");
+  for (const float speed : {std::nanf(""), -INFINITY}) {
+    const std::function<void()> commands[] = {
+        [&] { map->AddMonster("m", "b", "lane", 2, false, speed, {}, kHostile, kModel, 0); },
+        [&] { map->AddOffLinePlayer("o", "c", speed, kModel, kHostile, "lane", false); },
+        [&] { map->AddTradePlayerr("t", "d", speed, kModel, {}); },
+        [&] { map->SetNpcSpeed("a", speed); },
+    };
+    for (const auto& command : commands) {
+      EXPECT_THROW(command(), Error);
+    }
+  }
+  Step();
+  EXPECT_FALSE(map->DesigneeMonster("b") || map->DesigneeOffLinePlayer("c"));
+  EXPECT_FALSE(SceneObject::Find("t"));
+  EXPECT_EQ(monster->moveOnPath->speed, 2);
 }
 
 TEST_F(SeaNpcTest, AMonstersGaugeFillsAsThePlayerNears) {

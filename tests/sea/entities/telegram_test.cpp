@@ -2,6 +2,7 @@
 #include "sea/entities/ai/entity_manager.h"
 #include "sea/entities/ai/message_dispatcher.h"
 #include "sea/entities/ai/state_machine.h"
+#include "sea/entities/places/is_land.h"
 #include "tests/support/world_test.h"
 
 namespace velkor {
@@ -70,6 +71,38 @@ TEST_F(TelegramTest, AStateMachineLeavesEntersAndReverts) {
   machine.ChangeState(&first);
   EXPECT_EQ(notes, "+g+a-a+bgb-b+a-a+a");
   EXPECT_EQ(first.GetStageName(), "Noting");
+}
+
+TEST_F(TelegramTest, AnIdIsTheProductOfItsBytesLessTheClock) {
+  const auto same = [](uint8_t byte) {
+    Guid guid;
+    guid.fill(byte);
+    return guid;
+  };
+  Guid first = same(0);
+  first[0] = 1;
+  const struct {
+    Guid guid;
+    int64_t ticks;
+    const char* id;
+  } cases[] = {
+      {same(0), 0, "1"},
+      {first, 0, "2"},                        // Each byte counts one more than it is.
+      {same(1), 0xff, "ff01"},                // Without leading zeros.
+      {same(0), 2, "ffffffffffffffff"},       // Below zero: all 16 digits.
+      {same(255), 0x10, "fffffffffffffff0"},  // 2 to the 128th keeps nothing of its low bits.
+      {same(3), int64_t{1} << 40, "ffffff0100000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CollisionModel::GetOID(c.guid, c.ticks), c.id) << c.ticks;
+  }
+
+  const Ref<IsLand> unnamed = SceneObject::Create("Unnamed")->AddComponent<IsLand>();
+  const Ref<IsLand> named = SceneObject::Create("Named")->AddComponent<IsLand>();
+  named->soleID = "rock";
+  Step();
+  EXPECT_THAT(unnamed->soleID, testing::MatchesRegex("[1-9a-f][0-9a-f]{0,15}"));
+  EXPECT_EQ(named->soleID, "rock");
 }
 
 }  // namespace

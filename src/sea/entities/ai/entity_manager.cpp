@@ -9,8 +9,8 @@ EntityManager& EntityManager::Instance() {
 }
 
 Ref<BaseGameEntity> EntityManager::GetEntityFromID(const std::string& id) const {
-  const auto found = entities.find(id);
-  return found == entities.end() ? nullptr : found->second;
+  const auto found = m_EntityMap.find(id);
+  return found == m_EntityMap.end() ? nullptr : found->second;
 }
 
 }  // namespace velkor

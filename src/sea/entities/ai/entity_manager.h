@@ -13,13 +13,13 @@ class EntityManager {
   static EntityManager& Instance();
 
   /// The first to register an id keeps it.
-  void RegisterEntity(BaseGameEntity& entity) { entities.try_emplace(entity.soleID, entity); }
-  void RemoveEntity(const BaseGameEntity& entity) { entities.erase(entity.soleID); }
+  void RegisterEntity(BaseGameEntity& entity) { m_EntityMap.try_emplace(entity.soleID, entity); }
+  void RemoveEntity(const BaseGameEntity& entity) { m_EntityMap.erase(entity.soleID); }
   Ref<BaseGameEntity> GetEntityFromID(const std::string& id) const;
-  void Clear() { entities.clear(); }
+  void Clear() { m_EntityMap.clear(); }
 
  private:
-  std::unordered_map<std::string, Ref<BaseGameEntity>> entities;
+  std::unordered_map<std::string, Ref<BaseGameEntity>> m_EntityMap;
 };
 
 }  // namespace velkor

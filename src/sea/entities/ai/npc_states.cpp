@@ -14,7 +14,6 @@ namespace {
 constexpr float kFriendlyDistance = 0.3f;
 /// A pursuer seeks a new way once its target has moved this far.
 constexpr float kRepathDistance = 0.2f;
-constexpr float kRetrySeconds = 5;
 
 float SeaTime() {
   return BattleMap::instance->SeaTime();
@@ -135,13 +134,13 @@ void WanderState::OnPathEnd(SeaNpc& ship) {
 }
 
 void OddStage::Enter(SeaNpc& ship) {
-  nextResumeTime = SeaTime() + kRetrySeconds;
+  nextResumeTime = SeaTime() + tryResumeTime;
   ship.Stop();
 }
 
 void OddStage::Execute(SeaNpc& ship) {
   if (SeaTime() < nextResumeTime) return;
-  nextResumeTime = SeaTime() + kRetrySeconds;
+  nextResumeTime = SeaTime() + tryResumeTime;
 
   const bool wasPursuing = dynamic_cast<PursueState*>(ship.GetFSM().PreviousState());
   if (wasPursuing && ship.pursueTarget && !ship.FindWayTo(ship.pursueTarget->Position()).empty()) {

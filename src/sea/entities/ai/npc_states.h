@@ -97,6 +97,7 @@ class OddStage final : public State<SeaNpc> {
   void Execute(SeaNpc& ship) override;
 
   std::string AbnormityInfo;
+  float tryResumeTime = 5;  ///< Seconds of sea time between two tries.
 
  private:
   float nextResumeTime = 0;  ///< Sea time.

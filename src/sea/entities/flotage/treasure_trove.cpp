@@ -53,12 +53,15 @@ void TreasureTrove::Death(bool) {
   middle = {(start.x + end.x) / 2, start.y + kArcHeight, 0};
   flightTime = speed > 0 ? Distance(start, end) / speed : 0;
   Destroy(Owner(), flightTime);
+  deathTime = 0;
+  // From now on the share of the flight made in a second.
+  if (flightTime > 0) speed = 1 / flightTime;
 }
 
 void TreasureTrove::OnFrame() {
   Flotage::OnFrame();
   if (!death) return;
-  deathTime = flightTime > 0 ? Clamp01(deathTime + Time::Delta() / flightTime) : 1;
+  deathTime = flightTime > 0 ? Clamp01(deathTime + Time::Delta() * speed) : 1;
   // Solved around the start: far out at sea the squares would use up a float's digits.
   GetTransform().SetPosition(start + AlongArc(middle - start, ShipPosition() - start, deathTime));
 }

@@ -24,7 +24,7 @@ class TreasureTrove : public Flotage {
   bool ShipEnterTrigger(PlayerShip& other, Collider2D& collider) override;
   void Death(bool beKilled) override;
 
-  float speed = 3;  ///< Of the flight, in world units a second.
+  float speed = 3;  ///< Of the flight, in world units a second; once it flies, 1 / `flightTime`.
 
  private:
   void OnFrame() override;

@@ -42,12 +42,13 @@ void FleetController::SetLeader(SceneObject& obj) {
 }
 
 void FleetController::OnLeaderStarted() {
-  if (track.empty()) RecordLeader();
+  if (_listPathPoints.empty()) RecordLeader();
 }
 
 void FleetController::RecordLeader() {
   const Vector3 point = leader->GetTransform().Position();
-  if (track.empty() || Distance(track.back(), point) > kSamePoint) track.push_back(point);
+  if (_listPathPoints.empty() || Distance(_listPathPoints.back(), point) > kSamePoint)
+    _listPathPoints.push_back(point);
 }
 
 void FleetController::AddFollowShip(const std::string& path, const std::string& name) {
@@ -56,10 +57,11 @@ void FleetController::AddFollowShip(const std::string& path, const std::string& 
   ship.GetComponent<FleetShip>()->LoadModle(path, name);
 
   const int64_t behind = int64_t{Spacing()} * (std::ssize(followers) + 1);
-  const int index = static_cast<int>(std::max<int64_t>(0, std::ssize(track) - behind));
+  const int index = static_cast<int>(std::max<int64_t>(0, std::ssize(_listPathPoints) - behind));
   followers.push_back({ship.GetComponent<BattleMapShipMove>(), index});
 
-  if (index < std::ssize(track)) return ship.GetTransform().SetPosition(track[index]);
+  if (index < std::ssize(_listPathPoints))
+    return ship.GetTransform().SetPosition(_listPathPoints[index]);
   Log::Info("curPositionIndex error ");
   if (leader) ship.GetTransform().SetPosition(leader->GetTransform().Position());
 }
@@ -74,7 +76,7 @@ void FleetController::OnFrame() {
   std::erase_if(followers, [](const Follower& follower) { return !follower.mover; });
   if (!leader || followers.empty()) return;
 
-  int ahead = static_cast<int>(track.size());
+  int ahead = static_cast<int>(_listPathPoints.size());
   for (Follower& follower : followers) {
     SendOn(follower, std::max(0, ahead - Spacing()));
     ahead = follower.index;
@@ -87,14 +89,14 @@ void FleetController::SendOn(Follower& follower, int targetIndex) {
   BattleMapShipMove& mover = *follower.mover;
   if (!mover.isMoving()) mover.PathAdd(mover.GetTransform().Position());
   while (follower.index < targetIndex) {
-    mover.PathAdd(track[follower.index++]);
+    mover.PathAdd(_listPathPoints[follower.index++]);
   }
   mover.SetSpeed(leader->speed);
   mover.Move();
 }
 
 void FleetController::DropOldTrack() {
-  track.erase(track.begin(), track.begin() + kDroppedAtOnce);
+  _listPathPoints.erase(_listPathPoints.begin(), _listPathPoints.begin() + kDroppedAtOnce);
   for (Follower& follower : followers) {
     follower.index = std::max(0, follower.index - kDroppedAtOnce);
   }

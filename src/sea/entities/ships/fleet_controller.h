@@ -36,8 +36,8 @@ class FleetController : public Component {
   int Spacing() const { return std::max(spaceCount, 0); }
 
   Ref<ShipMove> leader;
-  std::vector<Vector3> track;
-  std::vector<Follower> followers;  ///< Front to back.
+  std::vector<Vector3> _listPathPoints;  ///< The track that the leader sailed.
+  std::vector<Follower> followers;       ///< Front to back.
 };
 
 /// A ship of the column. It sets off traps for the player, and reports a monster that rams it.

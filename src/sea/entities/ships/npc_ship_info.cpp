@@ -49,13 +49,13 @@ void NpcShipInfo::Hide(bool hide) {
 
 void NpcShipInfo::OnStart() {
   if (obgAlert) obgAlert->SetActive(false);
-  canvasGroup = GetComponent<CanvasGroup>();
+  _canvasGroup = GetComponent<CanvasGroup>();
 }
 
 void NpcShipInfo::OnFrame() {
   Place();
-  if (canvasGroup && Time::FrameCount() % kFramesPerFogCheck == 0) {
-    canvasGroup->SetAlpha(IsUnderFog(GetTransform().Position()) ? 0 : 1);
+  if (_canvasGroup && Time::FrameCount() % kFramesPerFogCheck == 0) {
+    _canvasGroup->SetAlpha(IsUnderFog(GetTransform().Position()) ? 0 : 1);
   }
 }
 

@@ -32,7 +32,7 @@ class NpcShipInfo : public SeaLabel {
   void Place();
 
   Ref<Transform> target;
-  Ref<CanvasGroup> canvasGroup;
+  Ref<CanvasGroup> _canvasGroup;
 };
 
 }  // namespace velkor

@@ -48,8 +48,8 @@ SeaNpc::SeaNpc() {
   aiStage[NpcStates::kSearchPath] = std::make_unique<SearchPathState>();
   aiStage[NpcStates::kWander] = std::make_unique<WanderState>();
   aiStage[NpcStates::kOdd] = std::make_unique<OddStage>();
-  machine.SetGlobalStateState(globalState);
-  machine.SetCurrentState(*aiStage[NpcStates::kIdle]);
+  m_pStateMachine.SetGlobalStateState(globalState);
+  m_pStateMachine.SetCurrentState(*aiStage[NpcStates::kIdle]);
 }
 
 // Life
@@ -90,7 +90,7 @@ bool SeaNpc::JumpToWaypoint(int index) {
 void SeaNpc::OnFrame() {
   if (death) return;
   CollisionModel::OnFrame();
-  machine.SMUpdate();
+  m_pStateMachine.SMUpdate();
 }
 
 void SeaNpc::Sink() {
@@ -121,19 +121,19 @@ void SeaNpc::ReportDeath() const {
 
 void SeaNpc::SetFSM(std::string_view fsm) {
   const auto found = aiStage.find(fsm);
-  if (found != aiStage.end()) machine.ChangeState(found->second.get());
+  if (found != aiStage.end()) m_pStateMachine.ChangeState(found->second.get());
   NoteStates();
 }
 
 void SeaNpc::RevertToPreviousState() {
-  machine.RevertToPreviousState();
+  m_pStateMachine.RevertToPreviousState();
   NoteStates();
 }
 
 void SeaNpc::NoteStates() {
-  const State<SeaNpc>* previous = machine.PreviousState();
+  const State<SeaNpc>* previous = m_pStateMachine.PreviousState();
   previousState = previous ? previous->GetStageName() : "";
-  currentState = machine.CurrentState()->GetStageName();
+  currentState = m_pStateMachine.CurrentState()->GetStageName();
 }
 
 void SeaNpc::SetNpcPursue(bool pursue, Ref<Transform> target) {
@@ -150,7 +150,7 @@ void SeaNpc::SetNpcPursue(bool pursue, Ref<Transform> target) {
 }
 
 bool SeaNpc::HandleMessage(const Telegram& telegram) {
-  machine.HandleMessage(telegram);
+  m_pStateMachine.HandleMessage(telegram);
   return false;
 }
 
@@ -191,7 +191,7 @@ void SeaNpc::Stop() {
 void SeaNpc::Resume() {
   if (death) return;
   moveOnPath->Resume();
-  machine.ResumeState();
+  m_pStateMachine.ResumeState();
 }
 
 void SeaNpc::Win() {

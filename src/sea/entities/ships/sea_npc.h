@@ -34,10 +34,10 @@ class SeaNpc : public CollisionModel {
   /// By a key of `NpcStates`; any other changes nothing.
   void SetFSM(std::string_view fsm);
   void RevertToPreviousState();
-  StateMachine<SeaNpc>& GetFSM() { return machine; }
+  StateMachine<SeaNpc>& GetFSM() { return m_pStateMachine; }
   template <class SomeState>
   bool IsIn() const {
-    return dynamic_cast<SomeState*>(machine.CurrentState()) != nullptr;
+    return dynamic_cast<SomeState*>(m_pStateMachine.CurrentState()) != nullptr;
   }
 
   /// A pursuit that is under way keeps the target that it began with.
@@ -127,7 +127,7 @@ class SeaNpc : public CollisionModel {
 
   std::map<std::string, std::unique_ptr<State<SeaNpc>>, std::less<>> aiStage;
   MonsterGloballState globalState;
-  StateMachine<SeaNpc> machine{this};
+  StateMachine<SeaNpc> m_pStateMachine{this};
 };
 
 }  // namespace velkor
