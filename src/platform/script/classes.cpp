@@ -91,17 +91,16 @@ int ToText(lua_State* lua) {
   return 1;
 }
 
-/// `Class(...)`: a described constructor, or a record from its fields in order.
+/// `Class(...)` of a class with described constructors, whose overloads are the upvalue.
+int ConstructByOverloads(lua_State* lua) {
+  lua_remove(lua, 1);
+  return CallOverloads(lua, *static_cast<Overloads*>(lua_touserdata(lua, lua_upvalueindex(1))));
+}
+
+/// `Class(...)` of a class without constructors: a record from its fields in order.
 int Construct(lua_State* lua) {
   const TypeInfo& type = *SelfBox(lua).type;
   lua_remove(lua, 1);
-  if (!type.constructors.empty()) {
-    Overloads overloads{&type, {}};
-    for (const MethodInfo& constructor : type.constructors) {
-      overloads.methods.push_back(&constructor);
-    }
-    return CallOverloads(lua, overloads);
-  }
   if (!type.makeShared) throw Error("a script cannot make a {}", type.name);
 
   // One table is the fields by name; anything else is gathered into one.
@@ -216,7 +215,18 @@ void PushClass(lua_State* lua, const TypeInfo& type) {
   PushCached(lua, Binding::Of(lua).classes, &type, [&] {
     NewBox(lua, Box::Kind::Class, &type);
     PushNewMetatable(lua, type, true);
-    SetFunction(lua, lua_gettop(lua), "__call", Edge<Construct>);
+    if (type.constructors.empty()) {
+      SetFunction(lua, lua_gettop(lua), "__call", Edge<Construct>);
+    } else {
+      // Built once, since vectors and colours are made all the time.
+      Overloads& overloads = Binding::Of(lua).overloadSets.emplace_back(Overloads{&type, {}});
+      for (const MethodInfo& constructor : type.constructors) {
+        overloads.methods.push_back(&constructor);
+      }
+      lua_pushlightuserdata(lua, &overloads);
+      lua_pushcclosure(lua, Edge<ConstructByOverloads>, 1);
+      lua_setfield(lua, -2, "__call");
+    }
     lua_setmetatable(lua, -2);
   });
 }
