@@ -54,43 +54,40 @@ TEST_F(Bundles, ADamagedFileIsAFailedLoad) {
   }
 }
 
-TEST(Settings, SurviveARunButNotDamage) {
-  LogCapture log;
-  const TemporaryFolder folder;
-  const auto inNewRun = [&](auto action) {
+/// Each run of the client is a world of its own over the same data folder.
+class SettingsStore : public testing::Test {
+ protected:
+  template <class Action>
+  auto InNewRun(Action action) {
     const World world;
     World::Get<Device>().dataFolder = folder.Path();
     return action();
-  };
-  const auto read = [] { return Settings::GetInt("volume", -1); };
+  }
+  static int Read() { return Settings::GetInt("volume", -1); }
 
-  inNewRun([] { Settings::SetInt("volume", 7); });
-  EXPECT_EQ(inNewRun(read), 7);
+  LogCapture log;
+  const TemporaryFolder folder;
+};
+
+TEST_F(SettingsStore, SurviveARunButNotDamage) {
+  InNewRun([] { Settings::SetInt("volume", 7); });
+  EXPECT_EQ(InNewRun(Read), 7);
   WriteFile(folder.Path() + "/settings.json", R"({"volume": "7)");
-  EXPECT_EQ(inNewRun(read), -1);
+  EXPECT_EQ(InNewRun(Read), -1);
   EXPECT_EQ(log.Take(LogLevel::Warning, "damaged"), 1);
 }
 
-TEST(Settings, AWriteThatBreaksOffLeavesTheOldFileWhole) {
-  LogCapture log;
-  const TemporaryFolder folder;
-  const auto inNewRun = [&](auto action) {
-    const World world;
-    World::Get<Device>().dataFolder = folder.Path();
-    return action();
-  };
-  const auto read = [] { return Settings::GetInt("volume", -1); };
-
-  inNewRun([] { Settings::SetInt("volume", 7); });
+TEST_F(SettingsStore, AWriteThatBreaksOffLeavesTheOldFileWhole) {
+  InNewRun([] { Settings::SetInt("volume", 7); });
   // The new text cannot be put down beside the old one, as though the machine stopped mid-write.
   std::filesystem::create_directory(folder.Path() + "/settings.json.writing");
-  EXPECT_EQ(inNewRun([&] {
+  EXPECT_EQ(InNewRun([] {
               Settings::SetInt("volume", 8);
-              return read();
+              return Read();
             }),
             8);
   EXPECT_EQ(log.Take(LogLevel::Error, "settings.json"), 1);
-  EXPECT_EQ(inNewRun(read), 7);
+  EXPECT_EQ(InNewRun(Read), 7);
 }
 
 }  // namespace
