@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "platform/core/error.h"
 #include "platform/core/random.h"
 #include "platform/core/type_builder.h"
@@ -16,6 +14,7 @@
 #include "sea/map/registries/battle_map_monster_mgr.h"
 #include "sea/map/registries/battle_map_sea_paths_mgr.h"
 #include "sea/map/registries/battle_offline_player_mgr.h"
+#include "sea/map/sea_space.h"
 
 namespace velkor {
 namespace {
@@ -24,11 +23,6 @@ namespace {
 constexpr int kFlotageTarget = 3;
 constexpr int kTraderAttitude = -1;
 constexpr int kAnyAttitude = -1;
-
-/// A speed that is no number would put the ship nowhere once it sails.
-void RequireFiniteSpeed(float speed) {
-  if (!std::isfinite(speed)) throw Error("a ship's speed cannot be {}", speed);
-}
 
 }  // namespace
 
@@ -77,7 +71,7 @@ Ref<Monster> BattleMap::CreatMonster(const std::string& objName, const std::stri
                                      const std::string& sole, const std::vector<Vector3>& path,
                                      int moveType, bool reverseMove, float speed, Vector3 position,
                                      int attitude, int pathIndex) {
-  RequireFiniteSpeed(speed);
+  RequireFiniteSpeed(speed, "a ship's speed");
   SceneObject& body = LoadShipBody();
   const Ref<SceneObject> model = CreatShipMode(body, objName);
   if (!model) return nullptr;
@@ -102,7 +96,7 @@ Ref<OffLinePlayer> BattleMap::CreatOffLinePlayer(const std::string& id, const st
                                                  float speed, const std::string& modeName,
                                                  int attitude, const std::vector<Vector3>& path,
                                                  Vector3 position, int pathIndex) {
-  RequireFiniteSpeed(speed);
+  RequireFiniteSpeed(speed, "a ship's speed");
   SceneObject& body = LoadShipBody();
   const Ref<SceneObject> model = CreatShipMode(body, modeName);
   if (!model) return nullptr;
@@ -116,7 +110,7 @@ Ref<OffLinePlayer> BattleMap::CreatOffLinePlayer(const std::string& id, const st
 Ref<TradePlayer> BattleMap::AddTradePlayerr(const std::string& id, const std::string& soleId,
                                             float speed, const std::string& modeName,
                                             const std::vector<std::string>& viceFleet) {
-  RequireFiniteSpeed(speed);
+  RequireFiniteSpeed(speed, "a ship's speed");
   const SeaPathInfo* path = _mgrSeaPath->GetRandomPath(SeaPathType::tradePlayerr);
   if (!path) return nullptr;
   const Vector3 first = PointOf(*path, 0);
@@ -192,7 +186,7 @@ void BattleMap::SetMonsterPath(const std::string& soleID, const std::string& pat
 }
 
 void BattleMap::SetNpcSpeed(const std::string& soleID, float speed) {
-  RequireFiniteSpeed(speed);
+  RequireFiniteSpeed(speed, "a ship's speed");
   if (const Ref<SeaNpc> ship = FindMonsterOrOffLinePlayer(soleID)) ship->moveOnPath->speed = speed;
 }
 

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "platform/core/error.h"
 #include "platform/core/type_builder.h"
 #include "sea/entities/sea_content.h"
@@ -18,11 +16,6 @@ namespace {
 constexpr float kCameraSeconds = 0.5f;
 /// The camera keeps its own depth, whatever this is.
 constexpr float kFlightDepth = -100;
-
-/// A speed that is no number would put the ship nowhere once it sails.
-void RequireFiniteSpeed(float speed, std::string_view what) {
-  if (!std::isfinite(speed)) throw Error("{} cannot be {}", what, speed);
-}
 
 }  // namespace
 

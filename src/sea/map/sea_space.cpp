@@ -1,5 +1,7 @@
 #include "sea/map/sea_space.h"
 
+#include <cmath>
+
 #include "platform/core/error.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
@@ -31,6 +33,10 @@ void RequireFinite(const std::vector<Vector3>& points, std::string_view what) {
   for (const Vector3 point : points) {
     RequireFinite(point, what);
   }
+}
+
+void RequireFiniteSpeed(float speed, std::string_view what) {
+  if (!std::isfinite(speed)) throw Error("{} cannot be {}", what, speed);
 }
 
 }  // namespace velkor

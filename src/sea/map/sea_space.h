@@ -33,5 +33,7 @@ constexpr Vector3 LeftOf(Vector3 direction) {
 /// Both throw, naming `what`, unless every coordinate is a number.
 void RequireFinite(Vector3 point, std::string_view what);
 void RequireFinite(const std::vector<Vector3>& points, std::string_view what);
+/// A speed that is no number would put a ship nowhere once it sails.
+void RequireFiniteSpeed(float speed, std::string_view what);
 
 }  // namespace velkor
