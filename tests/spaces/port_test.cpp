@@ -89,6 +89,38 @@ TEST_F(PortTest, OnlyTheFirstOfANameIsPausedAndResumed) {
   EXPECT_NEAR(twin.Position().x, -4, 0.05f);
 }
 
+TEST_F(PortTest, ACloseUpHoldsTheNpcAndThePanAndThenReturns) {
+  const Ref<SceneObject> ann = Add("ann");
+  Add("ann");
+  StepSeconds(1);
+  const Vector3 stood = Eye();
+  port->LookAtNpc("ann");
+  const Vector3 closeUp = ann->GetTransform().Position() + Vector3(-3.5f, 7, -13);
+  const Gesture pan{.delta = {-300, 0}, .picked = Named("Camera")};
+  gestures.onDragStart(pan);
+  for (int step = 0; step < 2; ++step)
+    gestures.onDrag(pan);
+  gestures.onDragEnd(pan);
+  StepSeconds(0.4);
+  EXPECT_GT(Distance(Eye(), closeUp), 0.01f);
+  StepSeconds(0.2);
+  EXPECT_THAT(Eye(), IsAt(closeUp));
+  EXPECT_THAT(ann->GetTransform().Position(), IsAt(closeUp - Vector3(-3.5f, 7, -13)));
+
+  port->LookAtNpcReset("ann");
+  StepSeconds(0.6);
+  EXPECT_THAT(Eye(), IsAt(stood));
+  EXPECT_LT(ann->GetTransform().Position().x, closeUp.x + 3.5f - 0.2f);
+
+  // Only a registered name is looked at; a scene-placed figure is found but never paused.
+  port->LookAtNpc("statue");
+  port->PauseNpc("statue");
+  StepSeconds(0.6);
+  EXPECT_THAT(Eye(), IsAt(stood));
+  EXPECT_EQ(port->GetNpc("statue"), Named("statue"));
+  EXPECT_FALSE(port->GetNpc("nobody"));
+}
+
 TEST_F(PortTest, AWandererKeepsStrollingInsideItsBox) {
   const Bounds box{{2, 0, 2}, {4, 0, 3}};
   const Ref<SceneObject> stroller = SceneObject::Create("stroller");
