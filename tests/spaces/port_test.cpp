@@ -55,6 +55,25 @@ TEST_F(PortTest, ModelsLoadInTurnPastMissingAndDeletedOnes) {
   EXPECT_EQ(log.Take(LogLevel::Info, "port npc has been destroyed"), 1);
 }
 
+TEST_F(PortTest, AModelThatArrivesLatePlaysTheLastRequestedAction) {
+  Install("folk", {{"rig.asset", R"({"type": "SkeletonData",
+      "animations": {"walk": {"duration": 1}, "stand": "walk", "stand1": "walk"}})"},
+                   {"ann.json", R"({"SkeletonAnimation": {"skeletonData": "folk:rig"}})"},
+                   {"bob.json", R"({"SkeletonAnimation": {"skeletonData": "folk:rig"}})"}});
+  const Ref<SceneObject> ann = Add("ann");
+  const Ref<SceneObject> bob = Add("bob");
+  Step();
+  ASSERT_TRUE(bob->Children().empty());
+  port->PauseNpc("bob");
+  ASSERT_TRUE(AwaitModel(bob));
+  EXPECT_EQ(log.Take(LogLevel::Info, ">>>>>>>>>>>>>>> error2 folk,bob"), 2);
+  const auto playing = [](const Ref<SceneObject>& npc) {
+    return npc->GetComponentInChildren<SkeletonAnimation>()->CurrentAnimation(0);
+  };
+  EXPECT_EQ(playing(ann), "walk");
+  EXPECT_EQ(playing(bob), "stand");
+}
+
 TEST_F(PortTest, AClearedLoadQueueHoldsNobodyUp) {
   Add("ann");
   Step();
