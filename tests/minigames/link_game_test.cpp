@@ -154,6 +154,34 @@ TEST_F(LinkGameTest, DealsPairs) {
   EXPECT_EQ(game.tileNum, 12);
 }
 
+TEST_F(LinkGameTest, AnOddBoardDealsOneTileWithoutAPartner) {
+  std::string odd = kPanel;
+  odd.replace(odd.find(R"("x": 6)"), 6, R"("x": 5)");
+  LinkGame& narrow = *Spawn(odd)->GetComponent<LinkGame>();
+  narrow.allIcon.assign(17, "icon");
+  narrow.Restart();
+  std::map<int, int> counts;
+  for (const Ref<Tile> cell : narrow.allTile) {
+    counts[cell->idTex] += cell->active;
+  }
+  EXPECT_EQ(std::ranges::count_if(counts, [](auto entry) { return entry.second % 2 == 1; }), 1);
+  EXPECT_EQ(narrow.tileNum, 9);
+}
+
+TEST_F(LinkGameTest, ARemovedPairClearsThePathAtOnceAndAPauseHoldsOnlyTheClock) {
+  Deal({"cdef", "abba", "ghij"});
+  game.gamePause = true;
+  const float left = game.gameTime;
+  Tap(2, 2);
+  Tap(3, 2);
+  Tap(1, 2);
+  Tap(4, 2);
+  EXPECT_EQ(game.linePos.size(), 2U);
+  EXPECT_EQ(game.tileNum, 8);
+  StepSeconds(1);
+  EXPECT_EQ(game.gameTime, left);
+}
+
 TEST_F(LinkGameTest, EndsWithTheLastPairOrTheTime) {
   Deal({"....", "aa..", "...."});
   Tap(1, 2);

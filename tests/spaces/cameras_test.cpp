@@ -55,6 +55,21 @@ TEST_F(SpaceCameraTest, GlidesAfterAReleaseUnlessTheFingerRested) {
   EXPECT_EQ(Eye().x, 17);
 }
 
+TEST_F(SpaceCameraTest, ATinyMomentumNeverGlidesAndALongStepCountsAsOneSecond) {
+  AddCamera(R"("PubSpace": {"myCamera": ".", "smoothDragStart": false})");
+  Pull({-0.4f, 0});
+  LetGo();
+  const float released = Eye().x;
+  StepSeconds(1);
+  EXPECT_EQ(Eye().x, released);
+
+  for (const float seconds : {1.0f, 5.0f}) {
+    Vector3 momentum{1, 0, 0};
+    EXPECT_NEAR(SpaceCamera::SpringDampen(momentum, 9, seconds).x, 6.64f, 0.01f);
+    EXPECT_NEAR(momentum.x, 0.000118f, 1e-6f);
+  }
+}
+
 TEST_F(SpaceCameraTest, OverstepsInItsPlaneAndEasesBack) {
   AddCamera(R"("CameraDrag": {"viewTarget": ".", "dir": "XZ", "scale": [0.02, 0.02],
       "smoothDragStart": false, "maxPox": [10, 0, 10], "overstepDis": [1, 0, 1]})");

@@ -55,6 +55,25 @@ TEST_F(PortTest, ModelsLoadInTurnPastMissingAndDeletedOnes) {
   EXPECT_EQ(log.Take(LogLevel::Info, "port npc has been destroyed"), 1);
 }
 
+TEST_F(PortTest, AModelThatArrivesLatePlaysTheLastRequestedAction) {
+  Install("folk", {{"rig.asset", R"({"type": "SkeletonData",
+      "animations": {"walk": {"duration": 1}, "stand": "walk", "stand1": "walk"}})"},
+                   {"ann.json", R"({"SkeletonAnimation": {"skeletonData": "folk:rig"}})"},
+                   {"bob.json", R"({"SkeletonAnimation": {"skeletonData": "folk:rig"}})"}});
+  const Ref<SceneObject> ann = Add("ann");
+  const Ref<SceneObject> bob = Add("bob");
+  Step();
+  ASSERT_TRUE(bob->Children().empty());
+  port->PauseNpc("bob");
+  ASSERT_TRUE(AwaitModel(bob));
+  EXPECT_EQ(log.Take(LogLevel::Info, ">>>>>>>>>>>>>>> error2 folk,bob"), 2);
+  const auto playing = [](const Ref<SceneObject>& npc) {
+    return npc->GetComponentInChildren<SkeletonAnimation>()->CurrentAnimation(0);
+  };
+  EXPECT_EQ(playing(ann), "walk");
+  EXPECT_EQ(playing(bob), "stand");
+}
+
 TEST_F(PortTest, AClearedLoadQueueHoldsNobodyUp) {
   Add("ann");
   Step();
@@ -87,6 +106,38 @@ TEST_F(PortTest, OnlyTheFirstOfANameIsPausedAndResumed) {
   StepSeconds(1);
   EXPECT_NEAR(first.Position().x, -2, 0.05f);
   EXPECT_NEAR(twin.Position().x, -4, 0.05f);
+}
+
+TEST_F(PortTest, ACloseUpHoldsTheNpcAndThePanAndThenReturns) {
+  const Ref<SceneObject> ann = Add("ann");
+  Add("ann");
+  StepSeconds(1);
+  const Vector3 stood = Eye();
+  port->LookAtNpc("ann");
+  const Vector3 closeUp = ann->GetTransform().Position() + Vector3(-3.5f, 7, -13);
+  const Gesture pan{.delta = {-300, 0}, .picked = Named("Camera")};
+  gestures.onDragStart(pan);
+  for (int step = 0; step < 2; ++step)
+    gestures.onDrag(pan);
+  gestures.onDragEnd(pan);
+  StepSeconds(0.4);
+  EXPECT_GT(Distance(Eye(), closeUp), 0.01f);
+  StepSeconds(0.2);
+  EXPECT_THAT(Eye(), IsAt(closeUp));
+  EXPECT_THAT(ann->GetTransform().Position(), IsAt(closeUp - Vector3(-3.5f, 7, -13)));
+
+  port->LookAtNpcReset("ann");
+  StepSeconds(0.6);
+  EXPECT_THAT(Eye(), IsAt(stood));
+  EXPECT_LT(ann->GetTransform().Position().x, closeUp.x + 3.5f - 0.2f);
+
+  // Only a registered name is looked at; a scene-placed figure is found but never paused.
+  port->LookAtNpc("statue");
+  port->PauseNpc("statue");
+  StepSeconds(0.6);
+  EXPECT_THAT(Eye(), IsAt(stood));
+  EXPECT_EQ(port->GetNpc("statue"), Named("statue"));
+  EXPECT_FALSE(port->GetNpc("nobody"));
 }
 
 TEST_F(PortTest, AWandererKeepsStrollingInsideItsBox) {

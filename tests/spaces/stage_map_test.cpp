@@ -98,6 +98,53 @@ TEST_F(StageMapTest, TheModelHidesInsideACheckpoint) {
   EXPECT_TRUE(boat->IsActive());
 }
 
+TEST_F(StageMapTest, ARouteSkipsMissingIdsAndSpacesItsCheckpointsEvenly) {
+  map->Init({"a", "nowhere", "c"});
+  const auto curve = SampleCurve({{}, {4, 0, 0}, {12, 0, 0}, {16, 0, 0}});
+  ASSERT_EQ(curve.size(), 61U);
+  map->MoveToCheckpoint("a", 1, true);
+  map->MoveToCheckpoint("c", 8, false);
+  EXPECT_EQ(map->shipMove->pathPoints, std::vector(curve.begin() + 20, curve.begin() + 40));
+  map->MoveToCheckpoint("a", "c", 8, false);
+  map->MoveToEndPoint(8, false);
+  EXPECT_EQ(map->shipMove->pathPoints, std::vector(curve.begin() + 40, curve.end()));
+  StepSeconds(2);
+  EXPECT_EQ(Heard(), "ReachedNextPoint EndPoint");
+}
+
+TEST_F(StageMapTest, AMoveOfNoLengthOnlyBringsADistantCamera) {
+  Init();
+  Named("Camera")->GetTransform().SetPosition({5, -1, -1});
+  map->MoveToEndPoint(8, false);  // No current checkpoint: nothing to sail.
+  StepSeconds(1.1);
+  EXPECT_EQ(PlaceOf("Ship"), Vector3());
+  EXPECT_THAT(Eye(), IsAt(Vector3(0, -1, -1)));
+
+  map->MoveToCheckpoint("b", 1, true);
+  map->MoveToNextCheckpoint(1, true);
+  map->MoveToNextCheckpoint(1, true);  // At the last checkpoint: stays.
+  EXPECT_THAT(PlaceOf("Ship"), IsAt(Vector3(12, 0, 0)));
+  Named("Camera")->GetTransform().SetPosition({10.5f, -1, -1});
+  map->MoveToCheckpoint("c", 1, false);
+  StepSeconds(1.1);
+  EXPECT_THAT(Eye(), IsAt(Vector3(10.5f, -1, -1)));
+  Named("Camera")->GetTransform().SetPosition({9.5f, -1, -1});
+  map->MoveToCheckpoint("c", 1, false);
+  StepSeconds(1.1);
+  EXPECT_THAT(Eye(), IsAt(Vector3(12, -1, -1)));
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(StageMapTest, ATapAnywhereUnderACheckpointNamesIt) {
+  const Ref<SceneObject> part = Spawn(R"({"name": "Part"})");
+  part->GetTransform().SetParent(Named("b")->GetTransform());
+  gestures.onTap({.picked = part});
+  gestures.onTap({.picked = Named("c")});
+  gestures.onTap({.picked = Named("End")});
+  gestures.onTap({});
+  EXPECT_EQ(Heard(), "CheckpointClick b, CheckpointClick c");
+}
+
 TEST_F(StageMapTest, BadIdsAndFailedLoadsChangeNothing) {
   EXPECT_THAT([&] { map->MoveToEndPoint(1, true); }, Fails("before Init"));
   Init();
