@@ -191,6 +191,11 @@ TEST_F(FighterTest, WearsEffectsByIdAndDropsOneThatArrivesTooLate) {
 TEST_F(FighterTest, ABuffSwapsItsModelAndItsEndDoesNotRaiseTheDead) {
   const Ref<SkeletonData> own = ann.skeletonAnimator->skeletonData;
   Raise<FightReportBuffAdd>("ann").buffId = "curse";
+  Raise<FightReportBuffRemove>("ann").buffId = "curse";
+  StepSeconds(0.5);
+  EXPECT_EQ(ann.skeletonAnimator->skeletonData, own) << "it ended before its effect arrived";
+
+  Raise<FightReportBuffAdd>("ann").buffId = "curse";
   WaitForModel(ann);
   EXPECT_NE(ann.skeletonAnimator->skeletonData, own);
 
