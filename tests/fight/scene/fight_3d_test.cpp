@@ -240,6 +240,12 @@ TEST_F(FightSceneTest, TheOpeningShotDressesItsShipsAndHurriesUnderAFinger) {
   EXPECT_EQ(Time::Scale(), 1);
   player::Press({});
   EXPECT_EQ(Time::Scale(), 5);
+  Step(3);
+  EXPECT_EQ(Time::Scale(), 5) << "while the finger stays down";
+  player::Release({});
+  Step();
+  EXPECT_EQ(Time::Scale(), 1);
+  player::Press({});
   Destroy(shot.Owner());
   Step();
   EXPECT_EQ(Time::Scale(), 1);
