@@ -129,6 +129,9 @@ TEST_F(FighterTest, ItsBarShowsFromTheFirstWoundUntilDeath) {
   EXPECT_TRUE(bar.IsRunning());
   EXPECT_EQ(bar.imgHp->FillAmount(), 0.25f);
   EXPECT_GT(bar.imgHpW->FillAmount(), 0.8f);
+  RaiseHurt("ann", 100);
+  Deliver();
+  EXPECT_EQ(bar.imgHp->FillAmount(), 1) << "a full bar is still drawn full";
 
   Raise<FightReportRoleDie>("ann").battlefield = 1;
   RaiseHurt("ann", 0).damageType = FightDamageType::None;
