@@ -228,6 +228,11 @@ TEST_F(FightSceneTest, TheOpeningShotDressesItsShipsAndHurriesUnderAFinger) {
   shot.InitNearShip("Ships", "Flat", 1, kUp, "sail", "come");
   SkeletonAnimation& near = *shot.objShipNear->GetComponentInChildren<SkeletonAnimation>();
   EXPECT_EQ(near.CurrentAnimation(0), "sail");
+  EXPECT_EQ(near.GetSkeleton().GetSkin().name, "gilded");
+  EXPECT_EQ(
+      shot.objShipFar->GetComponentInChildren<SkeletonAnimation>()->GetSkeleton().GetSkin().name,
+      "default")
+      << "a star past the last skin keeps the default one";
   EXPECT_THAT(near.GetTransform().Position(), IsAt(kUp));
   EXPECT_EQ(Time::Scale(), 0.5f);
 
@@ -235,6 +240,12 @@ TEST_F(FightSceneTest, TheOpeningShotDressesItsShipsAndHurriesUnderAFinger) {
   EXPECT_EQ(Time::Scale(), 1);
   player::Press({});
   EXPECT_EQ(Time::Scale(), 5);
+  Step(3);
+  EXPECT_EQ(Time::Scale(), 5) << "while the finger stays down";
+  player::Release({});
+  Step();
+  EXPECT_EQ(Time::Scale(), 1);
+  player::Press({});
   Destroy(shot.Owner());
   Step();
   EXPECT_EQ(Time::Scale(), 1);

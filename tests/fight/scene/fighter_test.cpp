@@ -129,6 +129,9 @@ TEST_F(FighterTest, ItsBarShowsFromTheFirstWoundUntilDeath) {
   EXPECT_TRUE(bar.IsRunning());
   EXPECT_EQ(bar.imgHp->FillAmount(), 0.25f);
   EXPECT_GT(bar.imgHpW->FillAmount(), 0.8f);
+  RaiseHurt("ann", 100);
+  Deliver();
+  EXPECT_EQ(bar.imgHp->FillAmount(), 1) << "a full bar is still drawn full";
 
   Raise<FightReportRoleDie>("ann").battlefield = 1;
   RaiseHurt("ann", 0).damageType = FightDamageType::None;
@@ -190,6 +193,11 @@ TEST_F(FighterTest, WearsEffectsByIdAndDropsOneThatArrivesTooLate) {
 
 TEST_F(FighterTest, ABuffSwapsItsModelAndItsEndDoesNotRaiseTheDead) {
   const Ref<SkeletonData> own = ann.skeletonAnimator->skeletonData;
+  Raise<FightReportBuffAdd>("ann").buffId = "curse";
+  Raise<FightReportBuffRemove>("ann").buffId = "curse";
+  StepSeconds(0.5);
+  EXPECT_EQ(ann.skeletonAnimator->skeletonData, own) << "it ended before its effect arrived";
+
   Raise<FightReportBuffAdd>("ann").buffId = "curse";
   WaitForModel(ann);
   EXPECT_NE(ann.skeletonAnimator->skeletonData, own);
