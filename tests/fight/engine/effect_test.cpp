@@ -1,3 +1,4 @@
+#include "fight/engine/roles/fight_skill.h"
 #include "tests/fight/engine/fight_test.h"
 
 namespace velkor {
@@ -63,6 +64,14 @@ TEST_F(Effects, ValuesScaleWithTheLevelOrFallBackOnTheConstant) {
          R"({"id": "scaled", "value1": [1, 2], "value2": [10, 20]})");
   EXPECT_THAT((std::array{valueAt(0), valueAt(2), valueAt(3)}), testing::ElementsAre(5, 20, 5));
   EXPECT_EQ(log.Take(LogLevel::Error, "effectData error scaled lv.3"), 1);
+}
+
+// A loop that waits in each round is no runaway: it goes round for as long as the effect lives.
+TEST_F(Effects, ALoopWithAWaitGoesRoundUntilTheEnd) {
+  Cast("a", {Self(), Mark("m"), Do(Code::TimeWait, {110}), Do(Code::ToStep, {1, 0})});
+  Run(1.0f);
+  EXPECT_EQ(Marks(), "m m m m m m m m m");
+  EXPECT_EQ(log.Take(LogLevel::Error, "does not end"), 0);
 }
 
 TEST_F(Effects, BadRowsAreLoggedAndStopTheChain) {
@@ -143,6 +152,10 @@ TEST_F(Effects, ASummonIsReportedAsItsPreparationLeavesIt) {
   EXPECT_EQ(std::tuple(summon.AttackPower(), summon.AttackCd(), summon.isPlayer),
             std::tuple(50, 1.0f, false));
   EXPECT_TRUE(summon.GetSkill("punch") && summon.TagHas("Summon", 1));
+  const auto levelOf = [&](const char* skill) {
+    return summon.GetSkill(skill)->fightEffectBox.MainEffect()->level;
+  };
+  EXPECT_EQ(std::pair(levelOf("punch"), levelOf("grow")), std::pair(2, 1));
 
   Cast("x", {Do(Code::SummonClear, {}, {Role("x").id})});
   EXPECT_FALSE(summon.IsDead());
