@@ -74,6 +74,22 @@ TEST_F(Effects, ALoopWithAWaitGoesRoundUntilTheEnd) {
   EXPECT_EQ(log.Take(LogLevel::Error, "does not end"), 0);
 }
 
+// Only the first effect of a skill names the targets of its cast and goes on after a wait.
+TEST_F(Effects, ASkillIsReportedAndResumedByItsFirstEffect) {
+  AddEffect("first", TriggerType::None, {Self(), Do(Code::TimeWait, {100}), Mark("first")});
+  AddEffect("second", TriggerType::None, {Enemies(), Do(Code::TimeWait, {100}), Mark("second")});
+  FightSkillInfo skill;
+  skill.id = "two";
+  skill.Type = SkillType::Passive;
+  skill.effectIds = {"first", "second"};
+  StaticData::dicSkillInfo.Add(skill);
+
+  Role("a").CastSkill("two", 1);
+  EXPECT_THAT(Take<FightReportRoleCastSkill>().at(0).targetIds, testing::ElementsAre(Role("a").id));
+  Run(0.5f);
+  EXPECT_EQ(Marks(), "first");
+}
+
 TEST_F(Effects, BadRowsAreLoggedAndStopTheChain) {
   const std::pair<FightEffectActionInfo, std::string> cases[] = {
       {Do(Code::ToStep, {9}), "action 1: the jump to 9 leaves the chain"},
