@@ -101,7 +101,9 @@ TEST_F(Effects, BadRowsAreLoggedAndStopTheChain) {
       {Do(Code::BuffAdd, {}, {"none"}), "not find buff:none"},
       {Do(Code::AuraAdd, {}, {"none"}), "none"},
       {Do(Code::ToStep, {0}), "does not end"},
+      {Do(Code::SkillAddEffect, {}, {"punch", "none"}), "not find effect none"},
   };
+  Cast("a", {Self(), Do(Code::SkillAdd, {}, {"punch"})});
   for (const auto& [action, message] : cases) {
     EXPECT_EQ(Cast("a", {Self(), action}), "stopped") << message;
     EXPECT_EQ(log.Take(LogLevel::Error, message), 1) << message;
@@ -112,6 +114,15 @@ TEST_F(Effects, BadRowsAreLoggedAndStopTheChain) {
   EXPECT_EQ(log.Take(LogLevel::Error, "both hp bounds are 50"), 1);
   EXPECT_EQ(log.Take(LogLevel::Error, "not action 999"), 1);
   EXPECT_EQ(Role("x").hp, 900);
+
+  FightSkillInfo hollow;
+  hollow.id = "hollow";
+  hollow.effectIds = {"lost"};
+  StaticData::dicSkillInfo.Add(hollow);
+  Take();
+  Role("a").CastSkill("hollow", 1);
+  EXPECT_EQ(log.Take(LogLevel::Error, "not find effect lost"), 1);
+  EXPECT_EQ(Types(), "");
 }
 
 TEST_F(Effects, ThatBreedWithoutEndAreSwitchedOff) {
