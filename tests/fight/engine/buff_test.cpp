@@ -170,6 +170,17 @@ TEST_F(Auras, OfTargetTypeZeroCoverTheirHolder) {
   EXPECT_EQ(std::pair(Role("b").Defense(), Role("x").Defense()), std::pair(7, 0));
 }
 
+TEST_F(Auras, GivenToAnotherEndOnItOnce) {
+  AddRow(StaticData::dicAuraInfo, R"({"id": "r", "duration": 300})");
+  Start();
+  Cast("a", {Enemies(), Do(Code::AuraAdd, {}, {"r"})});
+  Take();
+  Run(1);
+  const auto removals = Take<FightReportRoleAuraRemove>();
+  ASSERT_EQ(removals.size(), 1u);
+  EXPECT_EQ(removals[0].roleId, Role("x").id);
+}
+
 TEST_F(Auras, ThatRemoveThemselvesLeaveNothingBehind) {
   const Chain removeIt = {Self(), Do(Code::AuraRemove, {}, {"r"})};
   AddEffect("quit", TriggerType::AuraAdd, removeIt);

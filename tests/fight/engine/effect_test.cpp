@@ -1,3 +1,4 @@
+#include "fight/engine/roles/fight_skill.h"
 #include "tests/fight/engine/fight_test.h"
 
 namespace velkor {
@@ -65,6 +66,30 @@ TEST_F(Effects, ValuesScaleWithTheLevelOrFallBackOnTheConstant) {
   EXPECT_EQ(log.Take(LogLevel::Error, "effectData error scaled lv.3"), 1);
 }
 
+// A loop that waits in each round is no runaway: it goes round for as long as the effect lives.
+TEST_F(Effects, ALoopWithAWaitGoesRoundUntilTheEnd) {
+  Cast("a", {Self(), Mark("m"), Do(Code::TimeWait, {110}), Do(Code::ToStep, {1, 0})});
+  Run(1.0f);
+  EXPECT_EQ(Marks(), "m m m m m m m m m");
+  EXPECT_EQ(log.Take(LogLevel::Error, "does not end"), 0);
+}
+
+// Only the first effect of a skill names the targets of its cast and goes on after a wait.
+TEST_F(Effects, ASkillIsReportedAndResumedByItsFirstEffect) {
+  AddEffect("first", TriggerType::None, {Self(), Do(Code::TimeWait, {100}), Mark("first")});
+  AddEffect("second", TriggerType::None, {Enemies(), Do(Code::TimeWait, {100}), Mark("second")});
+  FightSkillInfo skill;
+  skill.id = "two";
+  skill.Type = SkillType::Passive;
+  skill.effectIds = {"first", "second"};
+  StaticData::dicSkillInfo.Add(skill);
+
+  Role("a").CastSkill("two", 1);
+  EXPECT_THAT(Take<FightReportRoleCastSkill>().at(0).targetIds, testing::ElementsAre(Role("a").id));
+  Run(0.5f);
+  EXPECT_EQ(Marks(), "first");
+}
+
 TEST_F(Effects, BadRowsAreLoggedAndStopTheChain) {
   const std::pair<FightEffectActionInfo, std::string> cases[] = {
       {Do(Code::ToStep, {9}), "action 1: the jump to 9 leaves the chain"},
@@ -76,7 +101,9 @@ TEST_F(Effects, BadRowsAreLoggedAndStopTheChain) {
       {Do(Code::BuffAdd, {}, {"none"}), "not find buff:none"},
       {Do(Code::AuraAdd, {}, {"none"}), "none"},
       {Do(Code::ToStep, {0}), "does not end"},
+      {Do(Code::SkillAddEffect, {}, {"punch", "none"}), "not find effect none"},
   };
+  Cast("a", {Self(), Do(Code::SkillAdd, {}, {"punch"})});
   for (const auto& [action, message] : cases) {
     EXPECT_EQ(Cast("a", {Self(), action}), "stopped") << message;
     EXPECT_EQ(log.Take(LogLevel::Error, message), 1) << message;
@@ -87,6 +114,15 @@ TEST_F(Effects, BadRowsAreLoggedAndStopTheChain) {
   EXPECT_EQ(log.Take(LogLevel::Error, "both hp bounds are 50"), 1);
   EXPECT_EQ(log.Take(LogLevel::Error, "not action 999"), 1);
   EXPECT_EQ(Role("x").hp, 900);
+
+  FightSkillInfo hollow;
+  hollow.id = "hollow";
+  hollow.effectIds = {"lost"};
+  StaticData::dicSkillInfo.Add(hollow);
+  Take();
+  Role("a").CastSkill("hollow", 1);
+  EXPECT_EQ(log.Take(LogLevel::Error, "not find effect lost"), 1);
+  EXPECT_EQ(Types(), "");
 }
 
 TEST_F(Effects, ThatBreedWithoutEndAreSwitchedOff) {
@@ -143,6 +179,10 @@ TEST_F(Effects, ASummonIsReportedAsItsPreparationLeavesIt) {
   EXPECT_EQ(std::tuple(summon.AttackPower(), summon.AttackCd(), summon.isPlayer),
             std::tuple(50, 1.0f, false));
   EXPECT_TRUE(summon.GetSkill("punch") && summon.TagHas("Summon", 1));
+  const auto levelOf = [&](const char* skill) {
+    return summon.GetSkill(skill)->fightEffectBox.MainEffect()->level;
+  };
+  EXPECT_EQ(std::pair(levelOf("punch"), levelOf("grow")), std::pair(2, 1));
 
   Cast("x", {Do(Code::SummonClear, {}, {Role("x").id})});
   EXPECT_FALSE(summon.IsDead());

@@ -135,6 +135,8 @@ TEST_F(Targets, Checks) {
           {{Do(Code::CheckTagKindNum, {1, 1, 1})}, "stopped"},
           {{Do(Code::CheckTargetNum, {4, 0})}, passed},
           {{Do(Code::CheckTargetNum, {3, 0})}, "stopped"},
+          {{Do(Code::CheckTargetNum, {2, 1})}, passed},
+          {{Do(Code::CheckTargetNum, {3, 1})}, "stopped"},
           {{Do(Code::CheckColNum, {3, 1, 1})}, passed},
           {{Do(Code::CheckColNum, {0, 1, 1})}, "stopped"},
           {{Do(Code::CheckZone, {0})}, passed},
@@ -143,6 +145,8 @@ TEST_F(Targets, Checks) {
           {{Do(Code::CheckStatus, {3, 1})}, "stopped"},
           {{Do(Code::CheckMp, {1, 0})}, passed},
           {{Do(Code::CheckMp, {0, 0})}, "stopped"},
+          {{Do(Code::FilterTargetSkill, {0}, {"none"}), Do(Code::CheckZone, {1})}, ""},
+          {{Do(Code::FilterTargetSkill, {0}, {"none"}), Do(Code::CheckStatus, {3, 0})}, ""},
       },
       {Enemies()});
 }
