@@ -114,7 +114,9 @@ TEST_F(Shapes, CoverTheirCellsAndNoOthers) {
   Start();
   Role("a").JumpTo({});
   for (size_t i = 0; i < cells.size(); ++i) {
-    Role("e" + std::to_string(i)).JumpTo(cells[i]);
+    FightRole& enemy = Role("e" + std::to_string(i));
+    enemy.JumpTo(cells[i]);
+    ASSERT_EQ(enemy.position, cells[i]);
   }
   const BattleField& field = *Role("a").battleField;
   const auto found = [&](Hex aim, RangeType shape, int range) {
