@@ -76,8 +76,10 @@ TEST_F(Battle, TheTimeLimitGoesToTheEnemy) {
   Ours("a", 0).CurMp = 20;
   Ours("b", 1).CurHp = 500;
   Theirs("x", 0).CurHp = 700;
+  Theirs("y", 1);
   Start();
   Role("x").DoHurt(50, false, DamageSourceType::Skill, FightDamageType::Physical);
+  Role("y").DoHurt(30, false, DamageSourceType::Skill, FightDamageType::Physical);
   Run(100);
 
   float clock = 0;
@@ -90,7 +92,7 @@ TEST_F(Battle, TheTimeLimitGoesToTheEnemy) {
   EXPECT_EQ(over[0].playerId, "them");
   EXPECT_EQ(over[0].playerShipHp, -1);
   EXPECT_EQ(over[0].crewHps, "a,1,20,b,0.5,0");
-  EXPECT_EQ(over[0].enemyHurt, "x,50");
+  EXPECT_EQ(over[0].enemyHurt, "x,50,y,30");
 
   battle->isFight = true;
   Run(1);
@@ -122,6 +124,26 @@ TEST_F(Battle, TeamsHearThePreparationButNotTheStart) {
   battle->PrepareFight();
   battle->StartBattle();
   EXPECT_EQ(Marks(), "prepare");
+}
+
+TEST_F(Battle, TheLastDeathInTheFinalStepWinsOverTheTimeLimit) {
+  Ours("a", 0);
+  Theirs("x", 0).CurHp = 50;
+  Start();
+  float clock = 0;
+  int steps = 0;
+  while (clock < 90) {
+    clock += kStep;
+    ++steps;
+  }
+  Run(kStep * static_cast<float>(steps - 1));
+  Take();
+  // Lands within the step that reaches the limit.
+  Cast("a", {Enemies(), Do(Code::Attack, {10}, {"hit"})});
+  Run(kStep);
+  const auto over = Take<FightReportGameOver>();
+  ASSERT_EQ(over.size(), 1u);
+  EXPECT_EQ(std::pair(over[0].playerId, over[0].time), std::pair(std::string("us"), clock));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST_F(Damage, Amounts) {
        {{"magicDefensePenetration", 10}},
        {{"magicDefense", 30}, {"defense", 90}},
        80},
+      {R"("type": 1, "bouns": [1000])", {{"defenseDestroy", 50}}, {{"defense", 200}}, 10},
       {R"("type": 1)", {}, {}, 1},
       {R"("type": 1, "damage": [7, 9])", {}, {}, 9},
       {R"("type": 1, "bouns": [1000])", {{"crit", 100}, {"critBouns", 20}}, {}, 170},
@@ -234,6 +235,40 @@ TEST_F(Damage, ActionsOnTheTriggeringAttack) {
     EXPECT_EQ(Hurts(), hurts) << "case " << index;
     ++index;
   }
+}
+
+TEST_F(Damage, TheUndeadAreLeftOneHpAndGainsAreTruncated) {
+  Start();
+  Teach("x", TriggerType::Dying, {Self(), Do(Code::AttributeChange, {5}, {"defense"})});
+  Role("x").hp = 10;
+  Role("x").AttrChange("undead", 1);
+  Take();
+  Role("x").DoHurt(50, false, DamageSourceType::Skill, FightDamageType::Physical);
+  const auto hurt = Take<FightReportRoleHurt>();
+  ASSERT_EQ(hurt.size(), 1u);
+  EXPECT_EQ(std::tuple(hurt[0].hurt, hurt[0].hp, Role("x").IsDead(), Role("x").Defense()),
+            std::tuple(50, 1, false, 5));
+
+  for (const auto& [restore, mp] : {std::pair{0, 4}, {50, 6}}) {
+    Role("a").mp = 0;
+    Role("a").AttrChange("mpRestore", restore);
+    Role("a").DoHurt(30, false, DamageSourceType::Skill, FightDamageType::Physical);
+    EXPECT_EQ(Role("a").mp, mp);
+  }
+}
+
+TEST_F(Damage, AShieldWithoutADurationGoesAtTheNextStep) {
+  AddRow(StaticData::dicShieldInfo, R"({"id": "brief", "duration": 0, "shield": [60]})");
+  AddRow(StaticData::dicShieldInfo,
+         R"({"id": "half", "duration": 5000, "properties": 3, "bouns": [50]})");
+  AddRow(StaticData::dicDamageInfo, R"({"damageId": "big", "type": 1, "damage": [600]})");
+  Start();
+  Cast("x", {Self(), Do(Code::ShieldAdd, {}, {"brief"}), Do(Code::ShieldAdd, {}, {"half"})});
+  Run(kStep);
+  EXPECT_THAT(Take<FightReportShieldRemove>(),
+              ElementsAre(testing::Field(&FightReportShieldRemove::shieldId, "brief")));
+  Strike("big");
+  EXPECT_EQ(Role("x").hp, 900);
 }
 
 }  // namespace

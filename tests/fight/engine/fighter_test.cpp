@@ -195,5 +195,76 @@ TEST_F(Fighter, AMalformedTagIsSkipped) {
   EXPECT_FALSE(Role("a").TagHas("a", 2) || Role("a").TagHas("b"));
 }
 
+TEST_F(Fighter, AFullGaugeTakesNoMoreAndIsToldOnce) {
+  FaceOff();
+  Start();
+  Teach("a", TriggerType::MpMax, {Self(), Mark("full")});
+  for (int gain : {100, 5, 5}) {
+    Role("a").AddMp(gain);
+  }
+  EXPECT_EQ(Role("a").mp, 100);
+  EXPECT_EQ(Marks(), "full");
+}
+
+TEST_F(Fighter, AnOverfullStartingGaugeCastsAtOnce) {
+  AddSkill("main", SkillType::Main, TriggerType::None, {Enemies(), Mark("cast")});
+  Ours("a", 13).Range = 9;
+  FightSeamanData& x = Theirs("x", 13);
+  x.Range = 9;
+  x.CurMp = 150;
+  x.SkillData = {{"main", 1}};
+  Start();
+  EXPECT_EQ(Role("x").mp, 150);
+  Run(1.1f);
+  EXPECT_EQ(Marks(), "cast");
+}
+
+TEST_F(Fighter, SilencedItStillAttacksAndDizzyItDoesNothing) {
+  AddSkill("main", SkillType::Main, TriggerType::None, {Enemies(), Mark("cast")});
+  Archer().CurMp = 100;
+  Start();
+  battle->SetAutoSkill(true);
+  Role("a").StatusChange(RoleStatus::Silent, 1);
+  Run(3);
+  EXPECT_FALSE(Take<FightReportRoleAttack>().empty());
+
+  Role("a").StatusChange(RoleStatus::Silent, -1);
+  Role("a").StatusChange(RoleStatus::Dizz, 1);
+  Take();
+  Run(3);
+  EXPECT_TRUE(Take<FightReportRoleAttack>().empty());
+  EXPECT_EQ(Marks(), "");
+}
+
+TEST_F(Fighter, TheCurrentTargetIsTheOnlyOneOfTargetTypeZero) {
+  Ours("a", 0);
+  Theirs("x", 31);
+  Theirs("y", 16);
+  Start();
+  Role("a").target = &Role("x");
+  EXPECT_THAT(Role("a").FindTarget(TargetType(0), RangeType(1), 1, Role("a")),
+              ElementsAre(&Role("x")));
+}
+
+TEST_F(Fighter, ControlEndsNowAndImmunityHidesIt) {
+  FaceOff();
+  Start();
+  Run(1);
+  FightRole& role = Role("a");
+  Teach("a", TriggerType::OutControl, {Self(), Mark("out")});
+  role.StatusChange(RoleStatus::ImmuneControl, 1);
+  role.AttrChange("dizz", 1);
+  EXPECT_FALSE(role.StatusCheck(RoleStatus::Dizz));
+  EXPECT_EQ(Marks(), "dizz");
+
+  role.StatusChange(RoleStatus::ImmuneControl, -1);
+  role.AttrChange("dizz", 1);
+  role.actionEndTime = 50;
+  role.AttrChange("dizz", -1);
+  EXPECT_EQ(role.actionEndTime, 50);
+  role.AttrChange("dizz", -1);
+  EXPECT_EQ(role.actionEndTime, battle->Time());
+}
+
 }  // namespace
 }  // namespace velkor

@@ -3,6 +3,7 @@
 #include "fight/engine/hex/layout_hex.h"
 #include "fight/engine/hex/path_finder.h"
 #include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "tests/fight/engine/fight_test.h"
 
 namespace velkor {
@@ -15,6 +16,7 @@ TEST(Hex, Arithmetic) {
   EXPECT_EQ(Hex(1, -1, 0).RotateRight(), Hex(1, 0, -1));
   EXPECT_EQ(Hex(1, -1, 0).RotateLeft(), Hex(0, -1, 1));
   EXPECT_EQ(Hex(1, -1, 0).ToString(), "(1,-1,0)");
+  EXPECT_EQ((DoubledCoord{-3, 1}.ToString()), "(-3,1)");
   EXPECT_EQ(Hex().GetRing(1),
             (Cells{{-1, 1, 0}, {0, 1, -1}, {1, 0, -1}, {1, -1, 0}, {0, -1, 1}, {-1, 0, 1}}));
   EXPECT_THAT([] { return Hex(1, 1, 1); }, Fails("q + r + s must be 0"));
@@ -38,6 +40,9 @@ TEST(Hex, EveryCoordinateFormConvertsBack) {
     EXPECT_EQ(DoubledCoord::RdoubledFromCube2(hex).RdoubledToCube2(), hex);
   }
   EXPECT_EQ((DoubledCoord{-3, -3}.RdoubledToCube2()), Hex(-3, 4, -1));
+  const Cells around = BattleField::GetAround({1, 1, -2}, 1);
+  ASSERT_EQ(around.size(), 7u);
+  EXPECT_EQ((Cells{around.front(), around.back()}), (Cells{{0, 1, -1}, {2, 1, -3}}));
 }
 
 TEST(Hex, PixelsHaveTheirAxesSwapped) {
@@ -94,6 +99,39 @@ TEST(PathFinder, FindsAWalkableWayToExactlyTheReachableCells) {
       ASSERT_TRUE(crowding > 0 || std::ssize(path) == start.Distance(end));
     }
   }
+}
+
+using Shapes = FightTest;
+
+// "a" stands in the centre; e0 to e9 on the cells below.
+TEST_F(Shapes, CoverTheirCellsAndNoOthers) {
+  const Cells cells = {{1, 0, -1}, {1, -1, 0}, {0, 1, -1}, {2, 0, -2},  {2, -1, -1},
+                       {1, 1, -2}, {-1, 0, 1}, {0, -1, 1}, {3, -1, -2}, {3, 0, -3}};
+  Ours("a", 0);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    Theirs("e" + std::to_string(i), static_cast<int>(16 + i));
+  }
+  Start();
+  Role("a").JumpTo({});
+  for (size_t i = 0; i < cells.size(); ++i) {
+    FightRole& enemy = Role("e" + std::to_string(i));
+    enemy.JumpTo(cells[i]);
+    ASSERT_EQ(enemy.position, cells[i]);
+  }
+  const BattleField& field = *Role("a").battleField;
+  const auto found = [&](Hex aim, RangeType shape, int range) {
+    std::vector<std::string> uids;
+    for (const FightRole* role : field.GetEnemy(Role("a"), aim, TargetType(1), shape, range)) {
+      uids.push_back(role->uid);
+    }
+    std::ranges::sort(uids);
+    return Join(uids, " ");
+  };
+  EXPECT_EQ(found({2, -1, -1}, RangeType::Beam, 2), "e0 e1 e2 e3 e4 e5");
+  EXPECT_EQ(found({1, 0, -1}, RangeType::Line, 99), "e0 e3 e9");
+  EXPECT_EQ(found({1, 0, -1}, RangeType(1), 0), "e0");
+  EXPECT_EQ(found({}, RangeType::Beam, 9), "");
+  EXPECT_TRUE(Role("a").battleField->GetMoveHex({}, cells[0]).empty());
 }
 
 }  // namespace

@@ -68,5 +68,14 @@ TEST_F(Records, ARecordingSurvivesAmpersandsAndEndlessCooldowns) {
             std::tie(attack->playerId, attack->time, attack->attackCd));
 }
 
+TEST_F(Records, ReportIdsRunOnFromOneFightToTheNext) {
+  FaceOff();
+  Build();
+  const FightReports first = Take();
+  Build();
+  EXPECT_EQ(first.front()->id, 0);
+  EXPECT_EQ(Take().front()->id, first.back()->id + 1);
+}
+
 }  // namespace
 }  // namespace velkor
