@@ -55,6 +55,24 @@ TEST_F(LuaHostTest, DeliversOneItemOfEachQueueAFrame) {
   EXPECT_EQ(Heard(), "ReceiveSocket second");
 }
 
+TEST_F(LuaHostTest, AFailedDeliveryEndsTheFramesPassAndIsNotRepeated) {
+  StartLua(kListeners);
+  RunLua(R"(Net.ReceiveSocket = function(text) Note(text); assert(text ~= "bad", "sunk") end)");
+  const auto network = NetRelay::Get();
+  network->ReceiveFromSocket("bad");
+  network->ReceiveFromSocket("good");
+  network->ReceiveFromSocketState(1);
+  bool called = false;
+  boot->AddDelayCall(-1, [&] { called = true; });
+  Step();
+  EXPECT_EQ(Heard(), "bad");
+  EXPECT_FALSE(called);
+  EXPECT_EQ(log.Take(LogLevel::Exception, "sunk"), 1);
+  Step();
+  EXPECT_EQ(Heard(), "good; SocketStateChanged 1");
+  EXPECT_TRUE(called);
+}
+
 TEST_F(LuaHostTest, RestartDropsTheOldHostAndItsDelayedCalls) {
   StartLua(kListeners);
   const ScriptValue oldTable = RunLua("return Net");

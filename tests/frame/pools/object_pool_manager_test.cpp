@@ -70,6 +70,15 @@ TEST_F(ObjectPoolTest, ServesOneCallbackAFrameEvenIfOneFailsOrClearsThePools) {
   EXPECT_EQ(log.Take(LogLevel::Exception, "misfire"), 1);
 }
 
+TEST_F(ObjectPoolTest, AnItemWhosePoolHasGoneStaysAsItIs) {
+  const Effect item = Take();
+  pools.ClearPool();
+  item->ReturnToPool();
+  EXPECT_EQ(log.Take(LogLevel::Error, "返回对象池失败！！！！！Fx/Spark"), 1);
+  EXPECT_TRUE(item->itemObj->IsActive());
+  EXPECT_NE(Take(), item);
+}
+
 TEST_F(ObjectPoolTest, SurvivesAClearedLoadQueueAndAMissingTemplate) {
   int served = 0;
   Request([&](Effect) { ++served; });

@@ -160,6 +160,25 @@ TEST_F(UpdateTest, AnUpdateUpToTheLimitIsSilentAndKeepsEntriesTheServerDropped) 
   EXPECT_EQ(GameConfig::Assetversion(), "345");
 }
 
+TEST_F(UpdateTest, ANewLevelAloneDownloadsNothingAndPreloadsFromThen) {
+  // The tag stays that of the packaged list, so the file is not fetched again.
+  Package("sea", Archive::Pack("sea", {{"chart.json", "{}"}}));
+  Serve(kList, "101" + Line("lua", lua, 2) + Line("sea", "old sea", 1));
+  Open();
+  std::vector<float> shown;
+  screen->progressBar->onValueChanged.Subscribe([&](float value) { shown.push_back(value); });
+  ASSERT_TRUE(Finishes());
+
+  EXPECT_EQ(Local(kList), "101" + Line("AssetBundles", manifest) + Line("lua", lua, 2) +
+                              Line("sea", "old sea", 1));
+  EXPECT_THAT(targets.Take(), MatchesRegex(R"(/res/assetslist\.txt\?v=[0-9]{5})"));
+  EXPECT_TRUE(targets.IsEmpty());
+  EXPECT_TRUE(LoadTools::CheckAssetBundleLoaded("sea"));
+  EXPECT_FALSE(LoadTools::CheckAssetBundleLoaded("lua"));
+  EXPECT_TRUE(std::ranges::find(shown, 0.9f) != shown.end());
+  EXPECT_FLOAT_EQ(shown.back(), 1);
+}
+
 TEST_F(UpdateTest, OneByteOverTheLimitAsksAndDecliningQuits) {
   Serve(kList, "101,6" + Line("sea", "new sea"));
   Open();

@@ -36,6 +36,19 @@ TEST(ToolsTest, GlideDoesNotDependOnTheFrameRate) {
   EXPECT_NEAR(slow.x, 40.49f, 0.01f);
 }
 
+TEST(ToolsTest, AnEmptyFrameGlidesNowhereAndALongOneAsASecond) {
+  Vector2 still{100, 0}, long1{100, 0}, long5{100, 0};
+  EXPECT_EQ(Tools::SpringDampen(still, 9, 0), Vector3());
+  EXPECT_EQ(still, (Vector2{100, 0}));
+  EXPECT_EQ(Tools::SpringDampen(long5, 9, 5), Tools::SpringDampen(long1, 9, 1));
+  EXPECT_EQ(long5, long1);
+  EXPECT_NEAR(long1.x, 100 * std::pow(0.991f, 1000.0f), 1e-3f);
+
+  const Vector3 pos{1, 2, 3};
+  EXPECT_EQ(Tools::CalculatePosOffest(pos, pos, 4), pos);
+  EXPECT_EQ(Tools::CalculatePosOffest(pos, {1, 12, 3}, 4), (Vector3{1, 6, 3}));
+}
+
 TEST_F(UtilitiesTest, DelayedDestructionIsReported) {
   const auto flare = SceneObject::Create("Flare");
   int calls = 0;

@@ -32,6 +32,18 @@ TEST(Text, SplitKeepsEmptyPieces) {
   EXPECT_THAT(Split(",a,,", ','), testing::ElementsAre("", "a", "", ""));
 }
 
+TEST(Text, AByteOrderMarkGoesOnlyWhenSomethingFollowsIt) {
+  const std::pair<std::string_view, std::string_view> cases[] = {{"\xEF\xBB\xBF"
+                                                                  "a",
+                                                                  "a"},
+                                                                 {"\xEF\xBB\xBF", "\xEF\xBB\xBF"},
+                                                                 {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
+                                                                 {"", ""}};
+  for (const auto& [text, kept] : cases) {
+    EXPECT_EQ(WithoutByteOrderMark(text), kept) << text;
+  }
+}
+
 TEST(Text, InvalidBytesBecomeReplacementCharacters) {
   EXPECT_EQ(CountCharacters("a海"), 2);
   EXPECT_EQ(EncodeUtf8(DecodeUtf8("海\xff!")), "海\uFFFD!");
