@@ -4,11 +4,15 @@
 #include "platform/canvas/layout/layout_element.h"
 #include "platform/canvas/text/text.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/device.h"
 #include "platform/scene/time.h"
 #include "tests/support/widget_fixture.h"
 #include "ui/follow/ui_talk_message.h"
+#include "ui/look/change_layer.h"
 #include "ui/motion/fills.h"
 #include "ui/motion/image_clip.h"
 #include "ui/motion/value_tweens.h"
@@ -33,6 +37,31 @@ TEST_F(TimedWidgetsTest, ALayoutTweenWaitsToBeToldAndCopesWithNoDistance) {
   Step();
   EXPECT_EQ(element.PreferredWidth(), 110);
   EXPECT_FALSE(tween->IsEnabled());
+}
+
+TEST_F(TimedWidgetsTest, ARetargetedFillGoesOnFromWhereItStood) {
+  const auto fill = Add<TweenFillImage>(R"({"RectTransform": {}, "Image": {"fillAmount": 0},
+                                            "TweenFillImage": {}})");
+  const Image& image = *fill->GetComponent<Image>();
+  fill->Tween(1, 1);
+  StepSeconds(0.5);
+  const float halfway = image.FillAmount();
+  ASSERT_GT(halfway, 0.1);
+  ASSERT_LT(halfway, 0.9);
+  fill->Tween(0, 1);
+  Step();
+  EXPECT_LT(image.FillAmount(), halfway);
+  EXPECT_GT(image.FillAmount(), halfway - 0.1);
+  StepSeconds(1);
+  EXPECT_EQ(image.FillAmount(), 0);
+}
+
+TEST_F(TimedWidgetsTest, ARenderOrderGoesToTheSpriteBeforeTheMesh) {
+  const auto layer = Add<ChangeLayer>(R"({"SpriteRenderer": {}, "MeshRenderer": {},
+                                          "ChangeLayer": {"queue": 2000, "depth": 5}})");
+  Step();
+  EXPECT_EQ(layer->GetComponent<SpriteRenderer>()->OwnMaterial()->Queue(), 2005);
+  EXPECT_EQ(layer->GetComponent<MeshRenderer>()->sortingOrder, 0);
 }
 
 TEST_F(TimedWidgetsTest, ACooldownEmptiesAndSwitchesItsObjects) {
