@@ -117,6 +117,25 @@ TEST_F(TimedWidgetsTest, AnIdleWithNothingToChooseFromKeepsIdlingUntilReset) {
   EXPECT_EQ(graphic.CurrentAnimation(0), "bow");
 }
 
+TEST_F(TimedWidgetsTest, AnIdleWaitsAtLeastThreeFifthsOfItsDelayBetweenExtras) {
+  InstallRig();
+  const auto idler = Add<SkeletonGraphicAnimationRandom>(R"({"RectTransform": {},
+    "SkeletonGraphic": {"skeletonData": "rig:figure"},
+    "SkeletonGraphicAnimationRandom": {"idle": "idle", "listAnimation": ["bow"], "delay": 10}})");
+  std::vector<double> bows;
+  idler->GetComponent<SkeletonGraphic>()->completed.Subscribe([&](const CompletedAnimation& ended) {
+    if (ended.name == "bow") bows.push_back(Time::Now());
+  });
+  StepSeconds(5.9);
+  EXPECT_THAT(bows, testing::IsEmpty());
+  StepSeconds(30);
+  ASSERT_GE(bows.size(), 2);
+  for (size_t i = 1; i < bows.size(); ++i) {
+    EXPECT_GE(bows[i] - bows[i - 1], 6) << i;
+    EXPECT_LE(bows[i] - bows[i - 1], 10.3) << i;
+  }
+}
+
 TEST_F(TimedWidgetsTest, ASequenceEndsOnItsLastAnimationAndBadDressingIsSkipped) {
   InstallRig();
   const auto figure =
