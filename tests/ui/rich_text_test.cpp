@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 #include "platform/render/texture.h"
 #include "tests/support/widget_fixture.h"
+#include "ui/rich_text/fill_data.h"
 #include "ui/rich_text/inline_manager.h"
 #include "ui/rich_text/inline_text.h"
 #include "ui/rich_text/sprite_graphic.h"
@@ -148,6 +149,21 @@ TEST_P(RichTextsTest, FindsItsPlaceholdersWhateverMarkupSurroundsTheTags) {
     generator.Generate(text->OutputText(), text->GenerationSettings({600, 400}));
     EXPECT_EQ(tags.back()->GetPositionIdx() + 1, std::ssize(generator.Vertices())) << start;
   }
+}
+
+TEST_P(RichTextsTest, ASpriteIsMeasuredOnceAFrameForItsText) {
+  const auto sizeNow = [&](const std::string& content) {
+    text->SetText(content);
+    const auto tags = text->PopEmojiData();
+    EXPECT_EQ(tags.size(), 1) << content;
+    return tags.empty() ? 0 : dynamic_cast<const SpriteTagInfo&>(*tags[0]).Size.x;
+  };
+  Step();
+  const float large = sizeNow("[#still]");
+  text->SetFontSize(10);
+  EXPECT_EQ(sizeNow("[#still]."), large);
+  Step();
+  EXPECT_LT(sizeNow("[#still]"), large);
 }
 
 TEST_P(RichTextsTest, TagsVanishWhereThereIsNoRoomOrNoRenderer) {
