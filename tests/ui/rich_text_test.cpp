@@ -86,6 +86,15 @@ TEST_P(RichTextsTest, PutsTheSpriteOnItsPlaceholderFarIntoATextWithMarkup) {
   text->GetTransform().Translate({50, 0, 0});
   Step();
   EXPECT_NEAR(Sprites()[0].position.x, kCentre.x - 250, 4);
+
+  // Turning or scaling the text carries its sprite along too.
+  text->GetTransform().SetLocalScale({2, 2, 1});
+  Step();
+  text->GetTransform().SetLocalEulerAngles({0, 0, 90});
+  Step();
+  const Vector3 corner = text->GetTransform().TransformPoint(text->PopEmojiData()[0]->pos[0]);
+  EXPECT_NEAR(Sprites()[0].position.x, corner.x, 0.01);
+  EXPECT_NEAR(Sprites()[0].position.y, corner.y, 0.01);
 }
 
 TEST_P(RichTextsTest, AnimatesWithoutLosingOrDoublingSprites) {
