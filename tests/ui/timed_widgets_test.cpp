@@ -178,6 +178,12 @@ TEST_F(TimedWidgetsTest, ACameraIsLetterboxedAsTheScreenChanges) {
   device.height = 768;
   StepSeconds(1.1);
   EXPECT_NEAR(camera->viewport.height, 0.7491, 1e-4);
+  // A screen of the standard aspect leaves the bars of the last one.
+  device.width = 1780;
+  device.height = 1000;
+  StepSeconds(1.1);
+  EXPECT_NEAR(camera->viewport.y, 0.1255, 1e-4);
+  EXPECT_NEAR(camera->viewport.height, 0.7491, 1e-4);
 }
 
 TEST_F(TimedWidgetsTest, ABackdropIsScaledForTheScreenAndTheRootCanvas) {
