@@ -17,11 +17,15 @@ constexpr char kFaces[] = R"({"type": "SpriteAsset", "texSource": "page", "listS
 constexpr char kBareFaces[] = R"({"type": "SpriteAsset", "ID": 3, "listSpriteGroup": [
   {"tag": "ghost", "spritegroups": [{"uv": [[0.9, 0], [0, 0], [0, 0], [0, 0]]}]}]})";
 
+constexpr char kMoreFaces[] = R"({"type": "SpriteAsset", "texSource": "page", "listSpriteGroup": [
+  {"tag": "still", "spritegroups": [{"uv": [[0.5, 0], [0, 0], [0, 0], [0, 0]]}]}]})";
+
 class RichTextsTest : public WidgetTest, public testing::WithParamInterface<EmojiRenderType> {
  protected:
   RichTextsTest() {
     Install("ChatFace", {{"faces.asset", kFaces},
                          {"bare.asset", kBareFaces},
+                         {"more.asset", kMoreFaces},
                          {"page.png", Texture(4, 4).EncodePng()}});
     text = Add<InlineText>(R"({
       "RectTransform": {}, "InlineManager": {"PreparedAtlas": ["art/faces.asset", "absent"]},
@@ -146,6 +150,16 @@ TEST_P(RichTextsTest, AnAtlasWithoutAPictureIsLoggedAndDrawsNothing) {
   EXPECT_EQ(text->OutputText(), "占占");
   EXPECT_GE(log.Take(LogLevel::Error, "missing 3 atlas"), 1);
   EXPECT_THAT(Frames(), testing::ElementsAre(0.1f));
+}
+
+TEST_P(RichTextsTest, ATagOfTwoAtlasesIsLoggedAndTheLaterOneDraws) {
+  InlineManager& manager = *text->Manager();
+  manager.FindAtlas("more");
+  manager.FindAtlas("more");
+  manager.RebuildTagList();
+  EXPECT_EQ(log.Take(LogLevel::Error, "already exist :still "), 1);
+  Show("[#still][#blink]");
+  EXPECT_THAT(Frames(), testing::ElementsAre(0.5f, 0.2f));
 }
 
 TEST_P(RichTextsTest, FindsItsPlaceholdersWhateverMarkupSurroundsTheTags) {
