@@ -75,6 +75,13 @@ TEST_F(TimedWidgetsTest, ACooldownEmptiesAndSwitchesItsObjects) {
   EXPECT_FALSE(cooldown->listOutTime[0]->IsActive());
   StepSeconds(0.6);
   EXPECT_TRUE(cooldown->listOutTime[0]->IsActive());
+  // An end already past shows the objects at once, before any frame.
+  cooldown->SetTime(Time::Now() + 1, 2);
+  Step();
+  cooldown->SetTime(Time::Now() - 1, 2);
+  EXPECT_TRUE(cooldown->listOutTime[0]->IsActive());
+  Step();
+  EXPECT_EQ(image.FillAmount(), 0);
 }
 
 TEST_F(TimedWidgetsTest, APictureCycleGoesOnFromAWrappedIndex) {
