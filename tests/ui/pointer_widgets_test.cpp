@@ -4,6 +4,7 @@
 #include "tests/support/player_input.h"
 #include "tests/support/widget_fixture.h"
 #include "ui/pointer/hiders.h"
+#include "ui/pointer/press_feedback.h"
 #include "ui/pointer/skill_card_drag.h"
 #include "ui/pointer/ui_drag_item.h"
 #include "ui/pointer/yarl_drag.h"
@@ -44,6 +45,28 @@ TEST_F(PointerWidgetsTest, ADragAcrossTheListDropsACopyAndOneAlongItScrolls) {
   player::Drag(kCentre, kCentre + Vector2{0, 30});
   EXPECT_EQ(Heard(), "start end ");
   EXPECT_FLOAT_EQ(drag->Owner().GetRectTransform().AnchoredPosition().y, 30);
+}
+
+TEST_F(PointerWidgetsTest, HoveringWithoutADragOnlyReportsLeaving) {
+  const auto drop = Add<YarlDrop>(R"({"RectTransform": {"anchoredPosition": [300, 0]}, "Image": {},
+                                      "YarlDrop": {}})");
+  drop->enterHandler = Note("enter");
+  drop->exitHandler = Note("exit");
+  const auto press = Add<PressComponent>(
+      R"({"RectTransform": {"anchoredPosition": [-300, 0]}, "Image": {}, "PressComponent": {}})");
+  press->onDown = Note("down");
+  press->onUp = Note("up");
+  const Vector2 onDrop = kCentre + Vector2{300, 0}, onPress = kCentre - Vector2{300, 0};
+  player::Move(onDrop);
+  player::Move(kCentre);
+  EXPECT_EQ(Heard(), "exit ");
+  // Leaving counts as letting go, pressed or not; the release is reported as well.
+  player::Move(onPress);
+  player::Move(kCentre);
+  player::Press(onPress);
+  player::Move(kCentre);
+  player::Release(kCentre);
+  EXPECT_EQ(Heard(), "up down up up ");
 }
 
 TEST_F(PointerWidgetsTest, OneCardIsDraggedAtATimeUntilItIsGone) {
@@ -99,6 +122,11 @@ TEST_F(PointerWidgetsTest, ALongHoldHidesTheInterfaceOnce) {
   EXPECT_EQ(RunLua("return hides").As<int>(), 0);
   StepSeconds(7);
   EXPECT_EQ(RunLua("return hides").As<int>(), 1);
+  player::Release(kCentre);
+  Step();
+  player::Press(kCentre);
+  StepSeconds(6);
+  EXPECT_EQ(RunLua("return hides").As<int>(), 2);
 }
 
 TEST_F(PointerWidgetsTest, ALimitedFieldTakesLettersUntilItsBytesAreUsedUp) {

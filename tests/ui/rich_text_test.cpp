@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 #include "platform/render/texture.h"
 #include "tests/support/widget_fixture.h"
+#include "ui/rich_text/fill_data.h"
 #include "ui/rich_text/inline_manager.h"
 #include "ui/rich_text/inline_text.h"
 #include "ui/rich_text/sprite_graphic.h"
@@ -16,11 +17,15 @@ constexpr char kFaces[] = R"({"type": "SpriteAsset", "texSource": "page", "listS
 constexpr char kBareFaces[] = R"({"type": "SpriteAsset", "ID": 3, "listSpriteGroup": [
   {"tag": "ghost", "spritegroups": [{"uv": [[0.9, 0], [0, 0], [0, 0], [0, 0]]}]}]})";
 
+constexpr char kMoreFaces[] = R"({"type": "SpriteAsset", "texSource": "page", "listSpriteGroup": [
+  {"tag": "still", "spritegroups": [{"uv": [[0.5, 0], [0, 0], [0, 0], [0, 0]]}]}]})";
+
 class RichTextsTest : public WidgetTest, public testing::WithParamInterface<EmojiRenderType> {
  protected:
   RichTextsTest() {
     Install("ChatFace", {{"faces.asset", kFaces},
                          {"bare.asset", kBareFaces},
+                         {"more.asset", kMoreFaces},
                          {"page.png", Texture(4, 4).EncodePng()}});
     text = Add<InlineText>(R"({
       "RectTransform": {}, "InlineManager": {"PreparedAtlas": ["art/faces.asset", "absent"]},
@@ -85,6 +90,15 @@ TEST_P(RichTextsTest, PutsTheSpriteOnItsPlaceholderFarIntoATextWithMarkup) {
   text->GetTransform().Translate({50, 0, 0});
   Step();
   EXPECT_NEAR(Sprites()[0].position.x, kCentre.x - 250, 4);
+
+  // Turning or scaling the text carries its sprite along too.
+  text->GetTransform().SetLocalScale({2, 2, 1});
+  Step();
+  text->GetTransform().SetLocalEulerAngles({0, 0, 90});
+  Step();
+  const Vector3 corner = text->GetTransform().TransformPoint(text->PopEmojiData()[0]->pos[0]);
+  EXPECT_NEAR(Sprites()[0].position.x, corner.x, 0.01);
+  EXPECT_NEAR(Sprites()[0].position.y, corner.y, 0.01);
 }
 
 TEST_P(RichTextsTest, AnimatesWithoutLosingOrDoublingSprites) {
@@ -138,6 +152,16 @@ TEST_P(RichTextsTest, AnAtlasWithoutAPictureIsLoggedAndDrawsNothing) {
   EXPECT_THAT(Frames(), testing::ElementsAre(0.1f));
 }
 
+TEST_P(RichTextsTest, ATagOfTwoAtlasesIsLoggedAndTheLaterOneDraws) {
+  InlineManager& manager = *text->Manager();
+  manager.FindAtlas("more");
+  manager.FindAtlas("more");
+  manager.RebuildTagList();
+  EXPECT_EQ(log.Take(LogLevel::Error, "already exist :still "), 1);
+  Show("[#still][#blink]");
+  EXPECT_THAT(Frames(), testing::ElementsAre(0.5f, 0.2f));
+}
+
 TEST_P(RichTextsTest, FindsItsPlaceholdersWhateverMarkupSurroundsTheTags) {
   const std::string starts[] = {"<b>[#still]</b>", "<color=red>[#still]</color></i>",
                                 "<[#unknown]b>", "<color=[#unknown]red>", "\xe5[#unknown]\x8d\xa0"};
@@ -148,6 +172,21 @@ TEST_P(RichTextsTest, FindsItsPlaceholdersWhateverMarkupSurroundsTheTags) {
     generator.Generate(text->OutputText(), text->GenerationSettings({600, 400}));
     EXPECT_EQ(tags.back()->GetPositionIdx() + 1, std::ssize(generator.Vertices())) << start;
   }
+}
+
+TEST_P(RichTextsTest, ASpriteIsMeasuredOnceAFrameForItsText) {
+  const auto sizeNow = [&](const std::string& content) {
+    text->SetText(content);
+    const auto tags = text->PopEmojiData();
+    EXPECT_EQ(tags.size(), 1) << content;
+    return tags.empty() ? 0 : dynamic_cast<const SpriteTagInfo&>(*tags[0]).Size.x;
+  };
+  Step();
+  const float large = sizeNow("[#still]");
+  text->SetFontSize(10);
+  EXPECT_EQ(sizeNow("[#still]."), large);
+  Step();
+  EXPECT_LT(sizeNow("[#still]"), large);
 }
 
 TEST_P(RichTextsTest, TagsVanishWhereThereIsNoRoomOrNoRenderer) {

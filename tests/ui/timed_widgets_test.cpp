@@ -4,11 +4,15 @@
 #include "platform/canvas/layout/layout_element.h"
 #include "platform/canvas/text/text.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/device.h"
 #include "platform/scene/time.h"
 #include "tests/support/widget_fixture.h"
 #include "ui/follow/ui_talk_message.h"
+#include "ui/look/change_layer.h"
 #include "ui/motion/fills.h"
 #include "ui/motion/image_clip.h"
 #include "ui/motion/value_tweens.h"
@@ -35,6 +39,31 @@ TEST_F(TimedWidgetsTest, ALayoutTweenWaitsToBeToldAndCopesWithNoDistance) {
   EXPECT_FALSE(tween->IsEnabled());
 }
 
+TEST_F(TimedWidgetsTest, ARetargetedFillGoesOnFromWhereItStood) {
+  const auto fill = Add<TweenFillImage>(R"({"RectTransform": {}, "Image": {"fillAmount": 0},
+                                            "TweenFillImage": {}})");
+  const Image& image = *fill->GetComponent<Image>();
+  fill->Tween(1, 1);
+  StepSeconds(0.5);
+  const float halfway = image.FillAmount();
+  ASSERT_GT(halfway, 0.1);
+  ASSERT_LT(halfway, 0.9);
+  fill->Tween(0, 1);
+  Step();
+  EXPECT_LT(image.FillAmount(), halfway);
+  EXPECT_GT(image.FillAmount(), halfway - 0.1);
+  StepSeconds(1);
+  EXPECT_EQ(image.FillAmount(), 0);
+}
+
+TEST_F(TimedWidgetsTest, ARenderOrderGoesToTheSpriteBeforeTheMesh) {
+  const auto layer = Add<ChangeLayer>(R"({"SpriteRenderer": {}, "MeshRenderer": {},
+                                          "ChangeLayer": {"queue": 2000, "depth": 5}})");
+  Step();
+  EXPECT_EQ(layer->GetComponent<SpriteRenderer>()->OwnMaterial()->Queue(), 2005);
+  EXPECT_EQ(layer->GetComponent<MeshRenderer>()->sortingOrder, 0);
+}
+
 TEST_F(TimedWidgetsTest, ACooldownEmptiesAndSwitchesItsObjects) {
   const auto cooldown = Add<SkillIconFill>(R"({"RectTransform": {}, "Image": {}, "ImageClip": {},
     "SkillIconFill": {"_listOutTime": ["Ready"]}, "children": [{"name": "Ready"}]})");
@@ -46,6 +75,13 @@ TEST_F(TimedWidgetsTest, ACooldownEmptiesAndSwitchesItsObjects) {
   EXPECT_FALSE(cooldown->listOutTime[0]->IsActive());
   StepSeconds(0.6);
   EXPECT_TRUE(cooldown->listOutTime[0]->IsActive());
+  // An end already past shows the objects at once, before any frame.
+  cooldown->SetTime(Time::Now() + 1, 2);
+  Step();
+  cooldown->SetTime(Time::Now() - 1, 2);
+  EXPECT_TRUE(cooldown->listOutTime[0]->IsActive());
+  Step();
+  EXPECT_EQ(image.FillAmount(), 0);
 }
 
 TEST_F(TimedWidgetsTest, APictureCycleGoesOnFromAWrappedIndex) {
@@ -86,6 +122,25 @@ TEST_F(TimedWidgetsTest, AnIdleWithNothingToChooseFromKeepsIdlingUntilReset) {
   idler->Reset();
   StepSeconds(0.15);
   EXPECT_EQ(graphic.CurrentAnimation(0), "bow");
+}
+
+TEST_F(TimedWidgetsTest, AnIdleWaitsAtLeastThreeFifthsOfItsDelayBetweenExtras) {
+  InstallRig();
+  const auto idler = Add<SkeletonGraphicAnimationRandom>(R"({"RectTransform": {},
+    "SkeletonGraphic": {"skeletonData": "rig:figure"},
+    "SkeletonGraphicAnimationRandom": {"idle": "idle", "listAnimation": ["bow"], "delay": 10}})");
+  std::vector<double> bows;
+  idler->GetComponent<SkeletonGraphic>()->completed.Subscribe([&](const CompletedAnimation& ended) {
+    if (ended.name == "bow") bows.push_back(Time::Now());
+  });
+  StepSeconds(5.9);
+  EXPECT_THAT(bows, testing::IsEmpty());
+  StepSeconds(30);
+  ASSERT_GE(bows.size(), 2);
+  for (size_t i = 1; i < bows.size(); ++i) {
+    EXPECT_GE(bows[i] - bows[i - 1], 6) << i;
+    EXPECT_LE(bows[i] - bows[i - 1], 10.3) << i;
+  }
 }
 
 TEST_F(TimedWidgetsTest, ASequenceEndsOnItsLastAnimationAndBadDressingIsSkipped) {
@@ -129,6 +184,12 @@ TEST_F(TimedWidgetsTest, ACameraIsLetterboxedAsTheScreenChanges) {
   device.width = 1024;
   device.height = 768;
   StepSeconds(1.1);
+  EXPECT_NEAR(camera->viewport.height, 0.7491, 1e-4);
+  // A screen of the standard aspect leaves the bars of the last one.
+  device.width = 1780;
+  device.height = 1000;
+  StepSeconds(1.1);
+  EXPECT_NEAR(camera->viewport.y, 0.1255, 1e-4);
   EXPECT_NEAR(camera->viewport.height, 0.7491, 1e-4);
 }
 

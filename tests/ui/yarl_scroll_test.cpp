@@ -1,4 +1,5 @@
 #include "ui/scroll/yarl_scroll.h"
+#include <map>
 #include "tests/support/widget_fixture.h"
 
 namespace velkor {
@@ -95,6 +96,26 @@ TEST_F(YarlScrollTest, ShowsNothingWithoutATemplate) {
                              "children": [{"name": "Content", "RectTransform": {}}]})");
   list->SetCount(5);
   EXPECT_THAT(Rows(), ElementsAre());
+}
+
+TEST_F(YarlScrollTest, PullingPastEitherEndKeepsOneRowAndMakesNoneBeyond) {
+  std::map<const RectTransform*, int> pools;
+  list->renderHandler = [&](int index, Ref<RectTransform> tf, int pool) {
+    filled.push_back(index);
+    EXPECT_EQ(tf->Owner().name, "item" + std::to_string(index));
+    EXPECT_EQ(pools.try_emplace(&*tf, pool).first->second, pool) << "row " << index;
+  };
+  list->SetCount(10);
+  list->SetContentPosition({0, -500});
+  EXPECT_THAT(Rows(), ElementsAre(0));
+  for (int move = 0; move < 5; ++move)
+    list->SetContentPosition({0, 2000});
+  EXPECT_THAT(Rows(), ElementsAre(9));
+  for (int move = 0; move < 5; ++move)
+    list->SetContentPosition({0, 0});
+  EXPECT_THAT(Rows(), ElementsAre(0, 1, 2));
+  EXPECT_EQ(std::ranges::min(filled), 0);
+  EXPECT_EQ(std::ranges::max(filled), 9);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/text.h"
+#include "platform/scene/time.h"
 #include "ui/rich_text/inline_manager.h"
 #include "ui/rich_text/inline_text.h"
 
@@ -46,12 +47,18 @@ void EmojiParser::FillSpriteTag(InlineText& text, TextFiller& textfiller, int ma
 }
 
 Vector2 EmojiParser::MeasurePlaceholder(const InlineText& text) {
+  if (cacheframecnt == Time::FrameCount() && cachetext == text.Id()) return cachedCell;
+  cacheframecnt = Time::FrameCount();
+  cachetext = text.Id();
+  cachedCell = {};
   TextSettings settings = text.GenerationSettings(text.GetRect().Size());
   settings.fontSize = ToInt(scale * settings.fontSize / settings.pixelsPerUnit);
   spaceGen.Generate(kPlaceholder, settings);
   const std::vector<Vertex>& quad = spaceGen.Vertices();
-  if (quad.empty()) return {};
-  return {quad[1].position.x - quad[0].position.x, quad[0].position.y - quad[3].position.y};
+  if (!quad.empty()) {
+    cachedCell = {quad[1].position.x - quad[0].position.x, quad[0].position.y - quad[3].position.y};
+  }
+  return cachedCell;
 }
 
 }  // namespace velkor

@@ -19,7 +19,11 @@ class EmojiParser : public IParser {
   /// Enlarged by `scale`, in canvas units; zero when the font draws nothing for it.
   Vector2 MeasurePlaceholder(const InlineText& text);
 
-  TextGenerator spaceGen;  ///< Remembers its last measurement.
+  TextGenerator spaceGen;
+  // A text full of sprites is measured once a frame.
+  int cacheframecnt = -1;
+  ObjectId cachetext;
+  Vector2 cachedCell;
 };
 
 }  // namespace velkor
