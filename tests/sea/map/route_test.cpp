@@ -66,6 +66,38 @@ TEST_F(RouteTest, ARouteWaitsAtTheShoreUntilTheWayIsClear) {
   EXPECT_TRUE(line.points.empty());
 }
 
+TEST_F(RouteTest, ATapOnTheShipCancelsItsRoute) {
+  player::Drag(OnScreen(0, 0), OnScreen(3, 0));
+  StepSeconds(0.5);
+  const float heading = ship.EulerAngles().z;
+  player::Tap(OnScreen(ship.Position().x, ship.Position().y));
+  const Vector3 stopped = ship.Position();
+  StepSeconds(1);
+
+  EXPECT_GT(stopped.x, 0.3f);
+  EXPECT_EQ(ship.Position(), stopped);
+  EXPECT_NEAR(ship.EulerAngles().z, heading, 0.01f);
+  EXPECT_TRUE(line.points.empty());
+  EXPECT_GT(map->objDragBeacon->GetTransform().Position().x, 1e9f);
+}
+
+TEST_F(RouteTest, ARouteDrawnOnFromTheBeaconIsSailedAfterTheFirst) {
+  map->objDragBeacon->AddComponent<BoxCollider>();
+  player::Drag(OnScreen(0, 0), OnScreen(2, 0));
+  StepSeconds(0.5);
+  ASSERT_LT(ship.Position().x, 1);
+
+  player::Press(OnScreen(2, 0));
+  player::Move(OnScreen(2, 1));
+  player::Move(OnScreen(2, 2));
+  player::Release(OnScreen(2, 2));
+  StepSeconds(1.4);
+  EXPECT_GT(ship.Position().x, 1.85f);
+  EXPECT_LT(ship.Position().y, 0.5f);
+  StepSeconds(3);
+  EXPECT_LT(Distance(ship.Position(), Vector3(2, 2, 0)), 0.11f);
+}
+
 class CurrentTest : public RouteTest {
  protected:
   CurrentTest() {
