@@ -133,6 +133,10 @@ TEST_F(CurrentTest, CarriesTheShipBeyondItsEndAndThenLeavesItAlone) {
 TEST_F(CurrentTest, ASwipePushesTheShipOutSideways) {
   JumpTo({-2, 2, 0});
   StepSeconds(0.5);
+  const Vector2 start = OnScreen(ship.Position().x, ship.Position().y);
+  player::Drag(start, start + Vector2{0, 8});
+  StepSeconds(0.1);
+  EXPECT_EQ(ship.Position().y, 2) << "too short a swipe";
   SwipeUp();
   StepSeconds(0.5);
   EXPECT_NEAR(ship.Position().y, 2.47f, 0.02f);
