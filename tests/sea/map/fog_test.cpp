@@ -66,6 +66,36 @@ TEST_F(FogTest, ANewSizeStartsAfresh) {
   EXPECT_EQ(fog.texture()->GetPixel(20, 20).b, 1);
 }
 
+TEST_F(FogTest, WithoutRenderingThePassesStopAtTheLastOne) {
+  fog.enableRender = false;
+  const auto revealer = Reveal({}, 3);
+  StepSeconds(0.5);
+  revealer->Update(1000);
+  StepSeconds(1);
+  EXPECT_FALSE(fog.texture());
+  EXPECT_TRUE(fog.IsVisible({}));
+
+  fog.enableRender = true;
+  StepSeconds(1);
+  EXPECT_TRUE(fog.texture());
+  EXPECT_FALSE(fog.IsVisible({}));
+}
+
+TEST_F(FogTest, WithoutABlendTimeEachUploadShowsOneFrameLater) {
+  fog.textureBlendTime = 0;
+  Reveal({}, 3);
+  int uploads = 0;
+  float before = 1;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    const float factor = fog.blendFactor();
+    EXPECT_TRUE(factor == 1 || (factor == 0 && before == 1)) << frame;
+    uploads += factor == 0;
+    before = factor;
+  }
+  EXPECT_GE(uploads, 2);
+}
+
 using ProjectorFogTest = PictureTest;
 
 TEST_F(ProjectorFogTest, DarkensAllButWhatAViewerHasSeen) {
