@@ -32,6 +32,22 @@ TEST(FogGridTest, OneTexelBlursIntoItsNeighbours) {
   EXPECT_EQ(grid.Display()[0 + 2 * 5].b, 0);
 }
 
+TEST(FogGridTest, ACircleRevealsTexelsStrictlyWithinItsRoundedSquareRadius) {
+  struct Case {
+    Vector2 centre;
+    float radius;
+    int revealed;
+  };
+  for (const Case& c : {Case{{2, 2}, 0.7f, 0}, Case{{2, 2}, 0, 0}, Case{{2, 2}, -2, 0},
+                        Case{{2, 2}, 0.8f, 1}, Case{{0, 0}, 2, 4}, Case{{-3, 2}, 4, 5}}) {
+    FogGrid grid(5);
+    grid.RevealUsingRadius(c.centre, c.radius);
+    grid.MergeBuffer();
+    EXPECT_EQ(std::ranges::count(grid.Display(), 255, &Color32::b), c.revealed)
+        << c.centre.x << ", " << c.centre.y << " r " << c.radius;
+  }
+}
+
 TEST_F(FogTest, WhatWasSeenStaysExploredWhateverTheBlur) {
   fog.blurIterations = 1;
   const auto revealer = Reveal({5, 0, -5}, 2);
