@@ -125,6 +125,8 @@ TEST_F(BattleMapTest, FindsTheNearestLivingMatch) {
 
 TEST_F(BattleMapTest, AFreePositionLiesOnTheOutermostRing) {
   EXPECT_NEAR(map->GetPosNearTargetPos({}, 1).Length(), 2.7f, 0.35f);
+  // Nine rings of cells a fifth of a unit wide, the outermost winning.
+  EXPECT_NEAR(map->GetPosNearTargetPos({}, 0).Length(), 1.7f, 0.25f);
   for (const float distance : {-1.0f, 1e30f, std::nanf("")}) {
     EXPECT_EQ(map->GetPosNearTargetPos({}, distance), Vector3(999, 0, 0));
   }
