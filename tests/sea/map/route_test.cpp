@@ -6,6 +6,7 @@
 #include "sea/map/currents/ocean_current.h"
 #include "sea/map/route/battle_map_player_ship_drag.h"
 #include "sea/map/route/battle_map_ship_drag_line.h"
+#include "sea/map/route/battle_map_ship_move.h"
 #include "tests/support/player_input.h"
 #include "tests/support/sea_fixture.h"
 
@@ -96,6 +97,28 @@ TEST_F(RouteTest, ARouteDrawnOnFromTheBeaconIsSailedAfterTheFirst) {
   EXPECT_LT(ship.Position().y, 0.5f);
   StepSeconds(3);
   EXPECT_LT(Distance(ship.Position(), Vector3(2, 2, 0)), 0.11f);
+}
+
+TEST_F(RouteTest, AFollowerNeedsTwoPointsAndASpeedAndPassesAnEmptyLegAtOnce) {
+  struct Case {
+    float speed;
+    std::vector<Vector3> points;
+    int pointsLeft;
+  };
+  for (const Case& c : {Case{1, {{2, 0, 0}}, 1}, Case{0, {{2, 0, 0}, {3, 0, 0}}, 2},
+                        Case{1, {{2, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 2}}) {
+    BattleMapShipMove& follower =
+        *Spawn(R"({"Transform": {"localPosition": [2, 0, 0]}, "BattleMapShipMove": {}})")
+             ->GetComponent<BattleMapShipMove>();
+    follower.SetSpeed(c.speed);
+    for (const Vector3 point : c.points)
+      follower.PathAdd(point);
+    follower.Move();
+    Step();
+    EXPECT_TRUE(follower.isMoving());
+    EXPECT_EQ(follower.pathCount(), c.pointsLeft) << c.points.size() << " at " << c.speed;
+    EXPECT_EQ(follower.GetTransform().Position().x > 2, c.pointsLeft == 2 && c.speed > 0);
+  }
 }
 
 class CurrentTest : public RouteTest {
