@@ -2,6 +2,7 @@
 #include "platform/canvas/pointer/pointer_handlers.h"
 #include "platform/scene/rect_transform.h"
 #include "sea/map/world_map/ui_map.h"
+#include "tests/support/player_input.h"
 #include "tests/support/sea_fixture.h"
 
 namespace velkor {
@@ -51,6 +52,23 @@ TEST_F(WorldMapTest, ADragKeepsTheScreenCovered) {
   const Vector2 centre = Overview().AnchoredPosition();
   EXPECT_NEAR(centre.x - 2048 * Scale(), -568, 0.01f);
   EXPECT_NEAR(centre.y + 2048 * Scale(), 320, 0.01f);
+}
+
+TEST_F(WorldMapTest, APinchZoomsAStepAFrameOnceBothFingersAreDown) {
+  map->Scroll(-0.25f);
+  StepSeconds(0.6);
+  map->Scroll(-0.5f);
+  ASSERT_FLOAT_EQ(Scale(), 2.59f);
+
+  player::Press({100, 100}, 1);
+  player::Press({200, 100}, 2);
+  EXPECT_FLOAT_EQ(Scale(), 2.59f);
+  player::Move({300, 100}, 2);
+  EXPECT_FLOAT_EQ(Scale(), 2.84f);
+  player::Move({290, 100}, 2);
+  EXPECT_FLOAT_EQ(Scale(), 2.59f);
+  player::Release({290, 100}, 2);
+  player::Release({100, 100}, 1);
 }
 
 }  // namespace
