@@ -32,7 +32,7 @@ TEST_F(WorldMapTest, ZoomingOutOfTheTilesFirstBringsBackTheOverview) {
   map->Scroll(-0.25f);
   EXPECT_FLOAT_EQ(Scale(), 3.09f);
   StepSeconds(0.2);
-  map->Scroll(-0.25f);  // Taken while the overview fades in.
+  map->Scroll(-0.25f);  // Ignored while the overview fades in.
   EXPECT_FLOAT_EQ(Scale(), 3.09f);
 
   StepSeconds(0.4);
