@@ -1,12 +1,14 @@
 #include "platform/physics/collider_2d.h"
 #include "sea/entities/grid/grid_manager.h"
 #include "sea/entities/ships/monster.h"
+#include "sea/entities/ships/off_line_player.h"
 #include "sea/map/battle_map_trigger_circle.h"
 #include "sea/map/edge.h"
 #include "sea/map/fog/fow_system.h"
 #include "sea/map/registries/battle_map_effect_mgr.h"
 #include "sea/map/registries/battle_map_sea_paths_mgr.h"
 #include "sea/map/registries/battle_map_trigger_area_mgr.h"
+#include "sea/map/sea_trigger_code.h"
 #include "tests/support/sea_fixture.h"
 
 namespace velkor {
@@ -90,6 +92,24 @@ TEST_F(BattleMapTest, KillsEachShipOnceWhateverTheScriptAnswers) {
   EXPECT_THAT(TakeReports(), ElementsAre("3 7 c 1", "3 7 a 1", "3 7 b 1"));
 }
 
+TEST_F(BattleMapTest, KillsReachTradersAndOfflinePlayersButNotHiddenOnesByName) {
+  map->AddPath("lane", SeaPathType::offlinePlayer | SeaPathType::tradePlayerr,
+               {{5, 0, 0}, {5, 2, 0}});
+  map->AddOffLinePlayer("o", "rival", 1, kModel, 0, "lane", false);
+  map->AddTradePlayerr("t", "convoy", 1, kModel, {});
+  AddMonster("7", "m", {5, 3, 0});
+  Step();
+  map->SwSeaNpc(false, "rival", static_cast<int>(NpcType::OffLinePlayer));
+  Step();
+  TakeReports();
+
+  map->KillDesigneeMonster("rival", true);
+  map->KillDesigneeMonster("convoy", true);
+  EXPECT_THAT(TakeReports(), ElementsAre("3 t convoy 2"));
+  map->KillAllMonster(false);
+  EXPECT_THAT(TakeReports(), ElementsAre("3 o rival 2"));
+}
+
 TEST_F(BattleMapTest, FindsTheNearestLivingMatch) {
   const Ref<Monster> nearest = AddMonster("7", "near", {3, 0, 0});
   const Ref<Monster> farther = AddMonster("7", "far", {6, 0, 0});
@@ -105,6 +125,8 @@ TEST_F(BattleMapTest, FindsTheNearestLivingMatch) {
 
 TEST_F(BattleMapTest, AFreePositionLiesOnTheOutermostRing) {
   EXPECT_NEAR(map->GetPosNearTargetPos({}, 1).Length(), 2.7f, 0.35f);
+  // Nine rings of cells a fifth of a unit wide, the outermost winning.
+  EXPECT_NEAR(map->GetPosNearTargetPos({}, 0).Length(), 1.7f, 0.25f);
   for (const float distance : {-1.0f, 1e30f, std::nanf("")}) {
     EXPECT_EQ(map->GetPosNearTargetPos({}, distance), Vector3(999, 0, 0));
   }
@@ -168,6 +190,10 @@ TEST_F(BattleMapTest, AnEffectKeepsItsIdWhileItLives) {
   Step();
   EXPECT_FALSE(second);
   EXPECT_THROW(effects.GetEffectFromId("glow"), Error);
+
+  // Without an id it is registered under a made-up one.
+  effects.AddEffectAtUnit(*Spawn("{}"), "");
+  EXPECT_THAT([&] { effects.GetEffectFromId(""); }, Fails("not find  ID"));
 }
 
 }  // namespace

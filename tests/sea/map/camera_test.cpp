@@ -107,6 +107,41 @@ TEST_F(SeaCameraTest, AZoomInEndsOnlyOnceItHasPassedTheClosestView) {
   EXPECT_FALSE(drag.isMoveing);
 }
 
+TEST_F(SeaCameraTest, AReleasedDragGlidesOnUntilItsMomentumIsSpent) {
+  player::Press(kOnWater);
+  for (int i = 1; i <= 5; ++i)
+    player::Move(kOnWater - Vector2{30.0f * i, 0});
+  player::Release(kOnWater - Vector2{150, 0});
+  const float released = camera.Position().x;
+  Step(3);
+  const float gliding = camera.Position().x;
+  EXPECT_GT(gliding, released);
+  StepSeconds(1);
+  const float spent = camera.Position().x;
+  EXPECT_GT(spent, gliding);
+  Step(5);
+  EXPECT_EQ(camera.Position().x, spent);
+}
+
+TEST_F(SeaCameraTest, AZoomedViewIgnoresAnotherZoomAndFliesOutUntilted) {
+  drag.CameraZoomOut(10);
+  StepSeconds(0.5);
+  EXPECT_EQ(camera.Position(), Vector3(0, 0, -8));
+
+  drag.CameraZoomIn(10);
+  StepSeconds(0.5);
+  const Vector3 zoomed = camera.Position();
+  drag.CameraZoomIn(10);
+  StepSeconds(0.5);
+  EXPECT_EQ(camera.Position(), zoomed);
+
+  drag.MoveToPos({2, 1, 0}, 0.1f);
+  EXPECT_EQ(log.Take(LogLevel::Warning, "镜头未抬起"), 1);
+  StepSeconds(0.3);
+  EXPECT_EQ(camera.Position(), Vector3(2, 1, drag.minzDepth));
+  EXPECT_EQ(camera.Forward(), kForward);
+}
+
 }  // namespace
 
 }  // namespace velkor

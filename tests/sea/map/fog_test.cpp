@@ -32,6 +32,22 @@ TEST(FogGridTest, OneTexelBlursIntoItsNeighbours) {
   EXPECT_EQ(grid.Display()[0 + 2 * 5].b, 0);
 }
 
+TEST(FogGridTest, ACircleRevealsTexelsStrictlyWithinItsRoundedSquareRadius) {
+  struct Case {
+    Vector2 centre;
+    float radius;
+    int revealed;
+  };
+  for (const Case& c : {Case{{2, 2}, 0.7f, 0}, Case{{2, 2}, 0, 0}, Case{{2, 2}, -2, 0},
+                        Case{{2, 2}, 0.8f, 1}, Case{{0, 0}, 2, 4}, Case{{-3, 2}, 4, 5}}) {
+    FogGrid grid(5);
+    grid.RevealUsingRadius(c.centre, c.radius);
+    grid.MergeBuffer();
+    EXPECT_EQ(std::ranges::count(grid.Display(), 255, &Color32::b), c.revealed)
+        << c.centre.x << ", " << c.centre.y << " r " << c.radius;
+  }
+}
+
 TEST_F(FogTest, WhatWasSeenStaysExploredWhateverTheBlur) {
   fog.blurIterations = 1;
   const auto revealer = Reveal({5, 0, -5}, 2);
@@ -64,6 +80,36 @@ TEST_F(FogTest, ANewSizeStartsAfresh) {
   EXPECT_FALSE(fog.IsExplored({}));
   StepSeconds(1);
   EXPECT_EQ(fog.texture()->GetPixel(20, 20).b, 1);
+}
+
+TEST_F(FogTest, WithoutRenderingThePassesStopAtTheLastOne) {
+  fog.enableRender = false;
+  const auto revealer = Reveal({}, 3);
+  StepSeconds(0.5);
+  revealer->Update(1000);
+  StepSeconds(1);
+  EXPECT_FALSE(fog.texture());
+  EXPECT_TRUE(fog.IsVisible({}));
+
+  fog.enableRender = true;
+  StepSeconds(1);
+  EXPECT_TRUE(fog.texture());
+  EXPECT_FALSE(fog.IsVisible({}));
+}
+
+TEST_F(FogTest, WithoutABlendTimeEachUploadShowsOneFrameLater) {
+  fog.textureBlendTime = 0;
+  Reveal({}, 3);
+  int uploads = 0;
+  float before = 1;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    const float factor = fog.blendFactor();
+    EXPECT_TRUE(factor == 1 || (factor == 0 && before == 1)) << frame;
+    uploads += factor == 0;
+    before = factor;
+  }
+  EXPECT_GE(uploads, 2);
 }
 
 using ProjectorFogTest = PictureTest;

@@ -115,6 +115,23 @@ TEST_F(RoomTest, ARouteIsWalkedAndReportedButMovesNoShip) {
   EXPECT_EQ(own->GetTransform().Position(), Vector3());
 }
 
+TEST_F(RoomTest, AWalkReportsEachStepOrOncePerInterval) {
+  for (const float interval : {0.0f, 0.2f}) {
+    own->shipMove->stepMaxTime = interval;
+    own->pvpDrag->AddPoint({0, 3, 0});
+    const int before = SocketHelper::instance->sendSum;
+    StepSeconds(1);
+    const int sent = SocketHelper::instance->sendSum - before;
+    if (interval == 0) {
+      EXPECT_NEAR(sent, 1 / Time::kFixedStep, 1);
+    } else {
+      EXPECT_GE(sent, 4);
+      EXPECT_LE(sent, 5);
+    }
+    own->pvpDrag->Clear();
+  }
+}
+
 TEST_F(RoomTest, OnlyAPickupThatNobodyTookLeavesItsEffect) {
   for (const std::string taker : {"foe", "stranger"}) {
     const Ref<Flotage> pickup = AddFloating("p", {4, 0, 0}, kPickup);

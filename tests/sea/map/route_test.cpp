@@ -6,6 +6,7 @@
 #include "sea/map/currents/ocean_current.h"
 #include "sea/map/route/battle_map_player_ship_drag.h"
 #include "sea/map/route/battle_map_ship_drag_line.h"
+#include "sea/map/route/battle_map_ship_move.h"
 #include "tests/support/player_input.h"
 #include "tests/support/sea_fixture.h"
 
@@ -66,6 +67,60 @@ TEST_F(RouteTest, ARouteWaitsAtTheShoreUntilTheWayIsClear) {
   EXPECT_TRUE(line.points.empty());
 }
 
+TEST_F(RouteTest, ATapOnTheShipCancelsItsRoute) {
+  player::Drag(OnScreen(0, 0), OnScreen(3, 0));
+  StepSeconds(0.5);
+  const float heading = ship.EulerAngles().z;
+  player::Tap(OnScreen(ship.Position().x, ship.Position().y));
+  const Vector3 stopped = ship.Position();
+  StepSeconds(1);
+
+  EXPECT_GT(stopped.x, 0.3f);
+  EXPECT_EQ(ship.Position(), stopped);
+  EXPECT_NEAR(ship.EulerAngles().z, heading, 0.01f);
+  EXPECT_TRUE(line.points.empty());
+  EXPECT_GT(map->objDragBeacon->GetTransform().Position().x, 1e9f);
+}
+
+TEST_F(RouteTest, ARouteDrawnOnFromTheBeaconIsSailedAfterTheFirst) {
+  map->objDragBeacon->AddComponent<BoxCollider>();
+  player::Drag(OnScreen(0, 0), OnScreen(2, 0));
+  StepSeconds(0.5);
+  ASSERT_LT(ship.Position().x, 1);
+
+  player::Press(OnScreen(2, 0));
+  player::Move(OnScreen(2, 1));
+  player::Move(OnScreen(2, 2));
+  player::Release(OnScreen(2, 2));
+  StepSeconds(1.4);
+  EXPECT_GT(ship.Position().x, 1.85f);
+  EXPECT_LT(ship.Position().y, 0.5f);
+  StepSeconds(3);
+  EXPECT_LT(Distance(ship.Position(), Vector3(2, 2, 0)), 0.11f);
+}
+
+TEST_F(RouteTest, AFollowerNeedsTwoPointsAndASpeedAndPassesAnEmptyLegAtOnce) {
+  struct Case {
+    float speed;
+    std::vector<Vector3> points;
+    int pointsLeft;
+  };
+  for (const Case& c : {Case{1, {{2, 0, 0}}, 1}, Case{0, {{2, 0, 0}, {3, 0, 0}}, 2},
+                        Case{1, {{2, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 2}}) {
+    BattleMapShipMove& follower =
+        *Spawn(R"({"Transform": {"localPosition": [2, 0, 0]}, "BattleMapShipMove": {}})")
+             ->GetComponent<BattleMapShipMove>();
+    follower.SetSpeed(c.speed);
+    for (const Vector3 point : c.points)
+      follower.PathAdd(point);
+    follower.Move();
+    Step();
+    EXPECT_TRUE(follower.isMoving());
+    EXPECT_EQ(follower.pathCount(), c.pointsLeft) << c.points.size() << " at " << c.speed;
+    EXPECT_EQ(follower.GetTransform().Position().x > 2, c.pointsLeft == 2 && c.speed > 0);
+  }
+}
+
 class CurrentTest : public RouteTest {
  protected:
   CurrentTest() {
@@ -101,6 +156,10 @@ TEST_F(CurrentTest, CarriesTheShipBeyondItsEndAndThenLeavesItAlone) {
 TEST_F(CurrentTest, ASwipePushesTheShipOutSideways) {
   JumpTo({-2, 2, 0});
   StepSeconds(0.5);
+  const Vector2 start = OnScreen(ship.Position().x, ship.Position().y);
+  player::Drag(start, start + Vector2{0, 8});
+  StepSeconds(0.1);
+  EXPECT_EQ(ship.Position().y, 2) << "too short a swipe";
   SwipeUp();
   StepSeconds(0.5);
   EXPECT_NEAR(ship.Position().y, 2.47f, 0.02f);
