@@ -140,5 +140,54 @@ TEST_F(FlotageTest, CargoOutsideAMonsterIsLoggedAndStillListed) {
   EXPECT_TRUE(map->DesigneeFloat("stray"));
 }
 
+TEST_F(FlotageTest, AWhirlpoolStartsItsSpiralWhereTheShipTouchesIt) {
+  for (const Vector3 side :
+       {Vector3(0.4f, 0.4f, 0), Vector3(-0.4f, -0.4f, 0), Vector3(0.4f, -0.4f, 0)}) {
+    SCOPED_TRACE(side.x * 10 + side.y);
+    Add("Vortex");
+    JumpTo(kSpot + side);
+    EXPECT_LT(Angle(player->WorldPosition() - kSpot, side), 15);
+    EXPECT_NEAR(Distance(player->WorldPosition(), kSpot), side.Length(), 0.03);
+    map->DelFloat("x");
+    map->FreezePlayer(false, Flotage::kCaptureLock);
+    player->Reset();
+    Step();
+  }
+}
+
+TEST_F(FlotageTest, OnlyItsOwnMoverIsHeldAndEachLockNeedsItsRelease) {
+  constexpr char kMoving[] = R"({"CircleCollider": {}, "ShipMove": {"speed": 1}, "Flotage": {}})";
+  const Ref<Flotage> own = AddFloating("own", {0, 3, 0}, kMoving);
+  AddFloating("still", {0, 5, 0}, R"({"CircleCollider": {}, "Flotage": {}})");
+  const Ref<Flotage> moved = AddFloating("moved", {0, -3, 0}, R"({"Flotage": {}})");
+  map->AddPath("drift", 63, {{0, -3, 0}, {3, -3, 0}, {6, -3, 0}});
+  Step();
+  map->SetFlotageToMove("moved", "drift", 0, 1);
+  own->moveOnPath->Move({{0, 3, 0}, {9, 3, 0}}, 0);
+  Step();
+
+  map->FreezeAllFlotage(true, 3);
+  map->FreezeAllFlotage(true, 5);
+  map->FreezeAllFlotage(false, 3);
+  const Vector3 held = own->WorldPosition();
+  const Vector3 carried = moved->WorldPosition();
+  Step(5);
+  EXPECT_EQ(own->WorldPosition(), held);
+  EXPECT_NE(moved->WorldPosition(), carried);  // Added after its start: not its own.
+
+  map->FreezeAllFlotage(false, 5);
+  Step(5);
+  EXPECT_NE(own->WorldPosition(), held);
+}
+
+TEST_F(FlotageTest, AKegArmedFromTheStartGoesOffUntouched) {
+  const Ref<Flotage> keg = Add("SeaPowderKeg", R"(, "startUp": true, "delayTime": 2)");
+  StepSeconds(1.9);
+  EXPECT_TRUE(keg);
+  StepSeconds(0.2);
+  EXPECT_FALSE(keg);
+  EXPECT_EQ(TakeReports(), Reports{});
+}
+
 }  // namespace
 }  // namespace velkor
