@@ -127,5 +127,26 @@ TEST_F(PlayerShipTest, AColumnKeepsItsSpacingOverALongTrackAndSetsOffTraps) {
   EXPECT_EQ(TakeReports(), Reports{"25 f net 1"});
 }
 
+TEST_F(PlayerShipTest, ALateFollowerJoinsItsSpacingBehindAndReportsAMonstersTouch) {
+  const Ref<FleetController> fleet = SceneObject::Create("Fleet")->AddComponent<FleetController>();
+  fleet->SetLeader(player->Owner());
+  fleet->AddFollowShip("ShipModel", kModel);
+  player->SetSpeed(5);
+  SailEast(100);  // A hundred points recorded.
+  StepSeconds(3);
+  fleet->AddFollowShip("ShipModel", kModel);
+  const auto ships = SceneObject::FindAll<FleetShip>();
+  ASSERT_EQ(ships.size(), 2u);
+  EXPECT_NEAR(ships[1]->WorldPosition().x, 7, 0.001);  // On point 70.
+
+  map->AddMonster("m", "a", "", 0, false, 0, ships[1]->WorldPosition(), 0, kModel, 0);
+  Step(2);
+  const Reports reports = TakeReports();
+  ASSERT_FALSE(reports.empty());
+  for (const std::string& report : reports) {
+    EXPECT_EQ(report, fmt::format("24 {} a -1", ships[1]->soleID));
+  }
+}
+
 }  // namespace
 }  // namespace velkor
