@@ -329,5 +329,16 @@ TEST_F(SeaNpcTest, ATargetInTheSameCellIsApproachedOnAStraightLine) {
   EXPECT_EQ(monster->WorldPosition(), Vector3(5.12f, 0.13f, 0));  // Not the cell's centre.
 }
 
+TEST_F(SeaNpcTest, AStayInAnAlertRingIsReportedOnceAFrame) {
+  AddRival(0);
+  JumpTo({4.2f, 0, 0});
+  std::vector<std::string> stays;
+  map->SetTriggerCallback([&](int code, std::string key, std::string value, int) {
+    if (SeaTriggerCode{code} == SeaTriggerCode::StayInAlert) stays.push_back(key + " " + value);
+  });
+  Step(10);
+  EXPECT_EQ(stays, std::vector<std::string>(10, "o rival"));
+}
+
 }  // namespace
 }  // namespace velkor
