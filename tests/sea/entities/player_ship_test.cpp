@@ -148,5 +148,36 @@ TEST_F(PlayerShipTest, ALateFollowerJoinsItsSpacingBehindAndReportsAMonstersTouc
   }
 }
 
+TEST_F(PlayerShipTest, StoppingDuringARideOnlyPausesIt) {
+  for (const bool isRiding : {true, false}) {
+    SCOPED_TRACE(isRiding);
+    if (isRiding) player->MoveOnOceanCurrent();
+    SailEast(50);
+    Step();
+    map->PlayerStopMove();
+    Step();
+    EXPECT_FALSE(player->shipMove->startMove);
+    EXPECT_EQ(player->shipMove->pathPoints.size(), isRiding ? 50u : 0u);
+    EXPECT_EQ(player->actoMove, isRiding);
+    player->StopMoveOnOceanCurrent();
+  }
+}
+
+TEST_F(PlayerShipTest, AHiddenShipStillLeavesWhatItTouchedButTouchesNothingNew) {
+  constexpr char kBottle[] = R"({"CircleCollider": {"radius": 0.5}, "DriftBottle": {"type": 3}})";
+  AddFloating("here", {2, 0, 0}, kBottle);
+  AddFloating("there", {-2, 0, 0}, kBottle);
+  JumpTo({2, 0, 0});
+  EXPECT_EQ(TakeReports(), Reports{"11 f here 3"});
+  player->Hide();
+  Step();
+  EXPECT_EQ(TakeReports(), Reports{"13 f here 3"});
+  JumpTo({-2, 0, 0});
+  EXPECT_EQ(TakeReports(), Reports{});
+  player->Reset();
+  Step();
+  EXPECT_EQ(TakeReports(), Reports{"11 f there 3"});
+}
+
 }  // namespace
 }  // namespace velkor
