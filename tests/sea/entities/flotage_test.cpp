@@ -189,5 +189,17 @@ TEST_F(FlotageTest, AKegArmedFromTheStartGoesOffUntouched) {
   EXPECT_EQ(TakeReports(), Reports{});
 }
 
+TEST_F(FlotageTest, AnExplosionWithoutItsEffectStillReportsAndGoes) {
+  const Ref<Flotage> keg =
+      Add("SeaPowderKeg", R"(, "startUp": true, "delayTime": 0.5, "effectName": "gone")");
+  const Ref<Flotage> mine = Add("SeaBomb", R"(, "effectName": "gone")", -kSpot);
+  map->AddMonster("m", "a", "", 0, false, 0, -kSpot, 0, kModel, 0);
+  JumpTo(kSpot);
+  StepSeconds(1);
+  EXPECT_THAT(TakeReports(), testing::UnorderedElementsAre("24 x self 0", "24 x a 1"));
+  EXPECT_FALSE(keg || mine);
+  EXPECT_EQ(log.Take(LogLevel::Error, "gone"), 2);
+}
+
 }  // namespace
 }  // namespace velkor
