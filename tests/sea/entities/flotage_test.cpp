@@ -2,6 +2,7 @@
 
 #include "sea/entities/move/ship_move.h"
 #include "sea/entities/ships/monster.h"
+#include "sea/map/registries/battle_map_flotage_mgr.h"
 #include "tests/support/sea_fixture.h"
 
 namespace velkor {
@@ -199,6 +200,16 @@ TEST_F(FlotageTest, AnExplosionWithoutItsEffectStillReportsAndGoes) {
   EXPECT_THAT(TakeReports(), testing::UnorderedElementsAre("24 x self 0", "24 x a 1"));
   EXPECT_FALSE(keg || mine);
   EXPECT_EQ(log.Take(LogLevel::Error, "gone"), 2);
+}
+
+TEST_F(FlotageTest, APoseidonStaysAsItWasMadeEvenWhenHidden) {
+  map->_mgrFlotage->CreatSeaFlotage(*Spawn(R"({"CircleCollider": {}, "Poseidon": {"type": 9}})"),
+                                    "f", "", kSpot, true);
+  Step();
+  const Ref<Flotage> poseidon = map->DesigneeFloat("");
+  ASSERT_TRUE(poseidon);
+  EXPECT_TRUE(poseidon->Owner().IsActive());
+  EXPECT_EQ(Approach(0.5f), Reports{"11 f  9"});
 }
 
 }  // namespace
