@@ -2,6 +2,7 @@
 
 #include "sea/entities/move/ship_move.h"
 #include "sea/entities/ships/monster.h"
+#include "sea/map/registries/battle_map_flotage_mgr.h"
 #include "tests/support/sea_fixture.h"
 
 namespace velkor {
@@ -138,6 +139,77 @@ TEST_F(FlotageTest, CargoOutsideAMonsterIsLoggedAndStillListed) {
   Step();
   EXPECT_EQ(log.Take(LogLevel::Error, "is not part of a monster"), 1);
   EXPECT_TRUE(map->DesigneeFloat("stray"));
+}
+
+TEST_F(FlotageTest, AWhirlpoolStartsItsSpiralWhereTheShipTouchesIt) {
+  for (const Vector3 side :
+       {Vector3(0.4f, 0.4f, 0), Vector3(-0.4f, -0.4f, 0), Vector3(0.4f, -0.4f, 0)}) {
+    SCOPED_TRACE(side.x * 10 + side.y);
+    Add("Vortex");
+    JumpTo(kSpot + side);
+    EXPECT_LT(Angle(player->WorldPosition() - kSpot, side), 15);
+    EXPECT_NEAR(Distance(player->WorldPosition(), kSpot), side.Length(), 0.03);
+    map->DelFloat("x");
+    map->FreezePlayer(false, Flotage::kCaptureLock);
+    player->Reset();
+    Step();
+  }
+}
+
+TEST_F(FlotageTest, OnlyItsOwnMoverIsHeldAndEachLockNeedsItsRelease) {
+  constexpr char kMoving[] = R"({"CircleCollider": {}, "ShipMove": {"speed": 1}, "Flotage": {}})";
+  const Ref<Flotage> own = AddFloating("own", {0, 3, 0}, kMoving);
+  AddFloating("still", {0, 5, 0}, R"({"CircleCollider": {}, "Flotage": {}})");
+  const Ref<Flotage> moved = AddFloating("moved", {0, -3, 0}, R"({"Flotage": {}})");
+  map->AddPath("drift", 63, {{0, -3, 0}, {3, -3, 0}, {6, -3, 0}});
+  Step();
+  map->SetFlotageToMove("moved", "drift", 0, 1);
+  own->moveOnPath->Move({{0, 3, 0}, {9, 3, 0}}, 0);
+  Step();
+
+  map->FreezeAllFlotage(true, 3);
+  map->FreezeAllFlotage(true, 5);
+  map->FreezeAllFlotage(false, 3);
+  const Vector3 held = own->WorldPosition();
+  const Vector3 carried = moved->WorldPosition();
+  Step(5);
+  EXPECT_EQ(own->WorldPosition(), held);
+  EXPECT_NE(moved->WorldPosition(), carried);  // Added after its start: not its own.
+
+  map->FreezeAllFlotage(false, 5);
+  Step(5);
+  EXPECT_NE(own->WorldPosition(), held);
+}
+
+TEST_F(FlotageTest, AKegArmedFromTheStartGoesOffUntouched) {
+  const Ref<Flotage> keg = Add("SeaPowderKeg", R"(, "startUp": true, "delayTime": 2)");
+  StepSeconds(1.9);
+  EXPECT_TRUE(keg);
+  StepSeconds(0.2);
+  EXPECT_FALSE(keg);
+  EXPECT_EQ(TakeReports(), Reports{});
+}
+
+TEST_F(FlotageTest, AnExplosionWithoutItsEffectStillReportsAndGoes) {
+  const Ref<Flotage> keg =
+      Add("SeaPowderKeg", R"(, "startUp": true, "delayTime": 0.5, "effectName": "gone")");
+  const Ref<Flotage> mine = Add("SeaBomb", R"(, "effectName": "gone")", -kSpot);
+  map->AddMonster("m", "a", "", 0, false, 0, -kSpot, 0, kModel, 0);
+  JumpTo(kSpot);
+  StepSeconds(1);
+  EXPECT_THAT(TakeReports(), testing::UnorderedElementsAre("24 x self 0", "24 x a 1"));
+  EXPECT_FALSE(keg || mine);
+  EXPECT_EQ(log.Take(LogLevel::Error, "gone"), 2);
+}
+
+TEST_F(FlotageTest, APoseidonStaysAsItWasMadeEvenWhenHidden) {
+  map->_mgrFlotage->CreatSeaFlotage(*Spawn(R"({"CircleCollider": {}, "Poseidon": {"type": 9}})"),
+                                    "f", "", kSpot, true);
+  Step();
+  const Ref<Flotage> poseidon = map->DesigneeFloat("");
+  ASSERT_TRUE(poseidon);
+  EXPECT_TRUE(poseidon->Owner().IsActive());
+  EXPECT_EQ(Approach(0.5f), Reports{"11 f  9"});
 }
 
 }  // namespace

@@ -127,5 +127,57 @@ TEST_F(PlayerShipTest, AColumnKeepsItsSpacingOverALongTrackAndSetsOffTraps) {
   EXPECT_EQ(TakeReports(), Reports{"25 f net 1"});
 }
 
+TEST_F(PlayerShipTest, ALateFollowerJoinsItsSpacingBehindAndReportsAMonstersTouch) {
+  const Ref<FleetController> fleet = SceneObject::Create("Fleet")->AddComponent<FleetController>();
+  fleet->SetLeader(player->Owner());
+  fleet->AddFollowShip("ShipModel", kModel);
+  player->SetSpeed(5);
+  SailEast(100);  // A hundred points recorded.
+  StepSeconds(3);
+  fleet->AddFollowShip("ShipModel", kModel);
+  const auto ships = SceneObject::FindAll<FleetShip>();
+  ASSERT_EQ(ships.size(), 2u);
+  EXPECT_NEAR(ships[1]->WorldPosition().x, 7, 0.001);  // On point 70.
+
+  map->AddMonster("m", "a", "", 0, false, 0, ships[1]->WorldPosition(), 0, kModel, 0);
+  Step(2);
+  const Reports reports = TakeReports();
+  ASSERT_FALSE(reports.empty());
+  for (const std::string& report : reports) {
+    EXPECT_EQ(report, fmt::format("24 {} a -1", ships[1]->soleID));
+  }
+}
+
+TEST_F(PlayerShipTest, StoppingDuringARideOnlyPausesIt) {
+  for (const bool isRiding : {true, false}) {
+    SCOPED_TRACE(isRiding);
+    if (isRiding) player->MoveOnOceanCurrent();
+    SailEast(50);
+    Step();
+    map->PlayerStopMove();
+    Step();
+    EXPECT_FALSE(player->shipMove->startMove);
+    EXPECT_EQ(player->shipMove->pathPoints.size(), isRiding ? 50u : 0u);
+    EXPECT_EQ(player->actoMove, isRiding);
+    player->StopMoveOnOceanCurrent();
+  }
+}
+
+TEST_F(PlayerShipTest, AHiddenShipStillLeavesWhatItTouchedButTouchesNothingNew) {
+  constexpr char kBottle[] = R"({"CircleCollider": {"radius": 0.5}, "DriftBottle": {"type": 3}})";
+  AddFloating("here", {2, 0, 0}, kBottle);
+  AddFloating("there", {-2, 0, 0}, kBottle);
+  JumpTo({2, 0, 0});
+  EXPECT_EQ(TakeReports(), Reports{"11 f here 3"});
+  player->Hide();
+  Step();
+  EXPECT_EQ(TakeReports(), Reports{"13 f here 3"});
+  JumpTo({-2, 0, 0});
+  EXPECT_EQ(TakeReports(), Reports{});
+  player->Reset();
+  Step();
+  EXPECT_EQ(TakeReports(), Reports{"11 f there 3"});
+}
+
 }  // namespace
 }  // namespace velkor

@@ -303,5 +303,42 @@ TEST_F(SeaNpcTest, AConvoyLeavesNothingBehindWheneverItIsKilled) {
   }
 }
 
+TEST_F(SeaNpcTest, AFriendlyPursuerWaitsAlongsideUntilThePlayerMovesOn) {
+  const Ref<Monster> monster = AddMonster("a", {5, 0, 0}, "", 1);
+  JumpTo({3, 0, 0});
+  Pursue("a");
+  StepSeconds(3);
+  EXPECT_NEAR(monster->DistanceTo(*player), 0.3f, 0.05f);
+  EXPECT_TRUE(monster->moveOnPath->wait);
+
+  JumpTo({3.15f, 0, 0});  // Not far enough to look again.
+  StepSeconds(1);
+  EXPECT_TRUE(monster->moveOnPath->wait);
+  JumpTo({1.5f, 0, 0});
+  StepSeconds(3);
+  EXPECT_NEAR(monster->DistanceTo(*player), 0.3f, 0.05f);
+}
+
+TEST_F(SeaNpcTest, ATargetInTheSameCellIsApproachedOnAStraightLine) {
+  const Ref<Monster> monster = AddMonster("a", {5.05f, 0.05f, 0});
+  AddMonster("b", {5.12f, 0.13f, 0});
+  Step();
+  map->SetNpcPursuTarget("a", 1, true, "b", 1);
+  StepSeconds(1.5);
+  EXPECT_EQ(monster->moveOnPath->pathPoints.size(), 2u);
+  EXPECT_EQ(monster->WorldPosition(), Vector3(5.12f, 0.13f, 0));  // Not the cell's centre.
+}
+
+TEST_F(SeaNpcTest, AStayInAnAlertRingIsReportedOnceAFrame) {
+  AddRival(0);
+  JumpTo({4.2f, 0, 0});
+  std::vector<std::string> stays;
+  map->SetTriggerCallback([&](int code, std::string key, std::string value, int) {
+    if (SeaTriggerCode{code} == SeaTriggerCode::StayInAlert) stays.push_back(key + " " + value);
+  });
+  Step(10);
+  EXPECT_EQ(stays, std::vector<std::string>(10, "o rival"));
+}
+
 }  // namespace
 }  // namespace velkor

@@ -168,6 +168,29 @@ TEST_F(RoomTest, JoiningNeedsTheOwnShipToBeListed) {
   EXPECT_EQ(SocketHelper::instance->sendSum, 0);
 }
 
+TEST_F(RoomTest, SuppliesAreMarkedOnTheCarrierAndPointedHomeOnlyFromTheOwnShip) {
+  Install("BattleMapFloat", {{"PackageBox_ship.json", "{}"}, {"rewardBox.json", "{}"}});
+  for (const Ref<PlayerPvpShip>& ship : {own, foe}) {
+    ship->objTip = SceneObject::Create("Tip", ship->GetTransform());
+    ship->objCompass = SceneObject::Create("Compass", ship->GetTransform());
+    ship->objCompass->SetActive(false);
+  }
+  own->isPlayer = true;
+  map->AddPvpCamp(1, "BattleMapFloat", "rewardBox", {}, 0);
+  Receive("38|me|1");
+  Receive("38|foe|1");
+  Step();
+  EXPECT_EQ(own->objTip->GetTransform().ChildCount(), 1);
+  EXPECT_EQ(foe->objTip->GetTransform().ChildCount(), 1);
+  EXPECT_TRUE(own->objCompass->IsActive());
+  EXPECT_FALSE(foe->objCompass->IsActive());
+
+  Receive("38|me|0");
+  Step();
+  EXPECT_EQ(own->objTip->GetTransform().ChildCount(), 0);
+  EXPECT_FALSE(own->objCompass->IsActive());
+}
+
 }  // namespace
 
 }  // namespace velkor
