@@ -10,7 +10,7 @@ namespace {
 
 /// After a stall the game slows down rather than run a burst of fixed steps.
 constexpr double kLongestFrame = 1.0 / 3;
-constexpr float kMaxScale = 100;
+constexpr float kMaxScale = 5;
 constexpr double kStepSeconds = 0.02;
 /// Frames whose lengths add up to a whole step must reach it despite rounding.
 constexpr double kStepTolerance = 1e-6;

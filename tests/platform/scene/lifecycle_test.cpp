@@ -1,5 +1,9 @@
 #include "tests/platform/scene/probe.h"
 
+#include <limits>
+
+#include "platform/core/error.h"
+
 namespace velkor {
 namespace {
 
@@ -94,6 +98,15 @@ TEST_F(Lifecycle, TheTimeScaleChangesTheNumberOfFixedSteps) {
     EXPECT_EQ(steps, expected);
   }
   SceneObject::FindFirst<Probe>()->inHook = nullptr;
+}
+
+TEST_F(Lifecycle, ATimeScaleOutsideZeroToFiveIsRefusedAndKeepsTheOldOne) {
+  Time::SetScale(2);
+  for (const float bad : {-0.5f, 5.5f, 100.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_THROW(Time::SetScale(bad), Error) << bad;
+    EXPECT_EQ(Time::Scale(), 2.0f);
+  }
+  Time::SetScale(1);
 }
 
 TEST_F(Lifecycle, DestructionCopesWithHooksThatChangeTheTree) {
