@@ -1,5 +1,7 @@
 #include "platform/animation/animator/animator.h"
 
+#include <algorithm>
+
 #include "platform/core/type_builder.h"
 #include "platform/scene/transform.h"
 #include "tests/platform/animation/animation_fixture.h"
@@ -84,6 +86,22 @@ TEST_F(AnimatorTest, ATransitionNeedsAllItsParametersAndALoopRepeatsItsEvents) {
   man->Owner().SetActive(true);
   EXPECT_EQ(animator->CurrentState(), "idle");
   EXPECT_FALSE(animator->GetBool("move"));
+}
+
+TEST_F(AnimatorTest, PlayingTheCurrentStateRestartsAOneShotButLetsALoopRunOn) {
+  animator->Play("attack");
+  StepSeconds(0.5);
+  EXPECT_NEAR(ArmAngle(*man), 45, 0.01);
+  animator->Play("attack");
+  Step();
+  EXPECT_LT(ArmAngle(*man), 5);
+
+  animator->Play("walk");
+  StepSeconds(0.2);
+  const size_t steps = std::ranges::count(witness->notes, std::string("step"));
+  animator->Play("walk");
+  StepSeconds(0.1);
+  EXPECT_EQ(std::ranges::count(witness->notes, std::string("step")), steps);
 }
 
 TEST_F(AnimatorTest, CurvesOfALayerDriveFieldsAndSkipAMissingTarget) {
