@@ -54,6 +54,17 @@ TEST(Vector, SlerpTurnsAndBlendsTheLength) {
   ExpectNear(Slerp({}, kUp, 0.5f), kUp / 2);
 }
 
+TEST(Vector, EqualityHasItsToleranceAndAZeroVectorNoDirection) {
+  EXPECT_EQ(Vector3(), Vector3(0, 9e-6f, 0));
+  EXPECT_NE(Vector3(), Vector3(0, 1.1e-5f, 0));
+  EXPECT_EQ(Quaternion::Euler({0, 0.1f, 0}), Quaternion());
+  EXPECT_NE(Quaternion::Euler({0, 0.2f, 0}), Quaternion());
+  const Vector3 unit = Vector3().Normalized();
+  EXPECT_TRUE(unit.x == 0 && unit.y == 0 && unit.z == 0);
+  EXPECT_EQ(Lerp(2.0f, 4.0f, 1.5f), 4.0f);
+  EXPECT_EQ(Lerp(2.0f, 4.0f, -1.0f), 2.0f);
+}
+
 TEST(Vector, SmoothDampArrivesWithoutOvershooting) {
   float position = 0;
   float velocity = 500;
