@@ -2,12 +2,14 @@
 #include "frame/load/load_tools.h"
 #include "frame/update/bundle_folder.h"
 #include "frame/update/ui_game_loading.h"
+#include "platform/assets/archive.h"
 #include "platform/canvas/controls/slider.h"
 #include "platform/canvas/text/text.h"
 #include "platform/core/error.h"
 #include "platform/core/file.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "platform/io/web_form.h"
 #include "platform/io/web_request.h"
 #include "platform/scene/time.h"
@@ -59,6 +61,14 @@ Routine CopyPackagedBundle(std::string name) {
   }
   const auto write = [&] { WriteFile(BundleFolder::PathOf(name), request->Body()); };
   co_await Store(write);
+}
+
+/// Throws unless `bytes` open as a bundle whose index gives it the name it is listed under.
+void CheckIsBundle(const AssetBundleInfo& bundle, const std::string& bytes) {
+  const Archive archive(bytes);
+  if (archive.Name() != ToLower(bundle.name)) {
+    throw Error("The file is the bundle \"{}\"", archive.Name());
+  }
 }
 
 }  // namespace
@@ -181,6 +191,7 @@ Routine UIGameLoading::Download(AssetBundleInfo bundle) {
     const auto failure = FailureOf([&] {
       const std::string& bytes = BodyOf(*request);
       if (!bundle.Accepts(bytes)) throw Error("The file does not match its MD5");
+      CheckIsBundle(bundle, bytes);
       WriteFile(BundleFolder::PathOf(bundle.name), bytes);
       downSize += bytes.size();
     });
