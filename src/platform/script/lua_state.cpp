@@ -14,10 +14,9 @@ namespace {
 
 /// Libraries that scripts get whole.
 constexpr luaL_Reg kWholeLibraries[] = {
-    {LUA_GNAME, luaopen_base},          {LUA_LOADLIBNAME, luaopen_package},
-    {LUA_COLIBNAME, luaopen_coroutine}, {LUA_TABLIBNAME, luaopen_table},
-    {LUA_STRLIBNAME, luaopen_string},   {LUA_MATHLIBNAME, luaopen_math},
-    {LUA_UTF8LIBNAME, luaopen_utf8}};
+    {LUA_GNAME, luaopen_base},       {LUA_COLIBNAME, luaopen_coroutine},
+    {LUA_TABLIBNAME, luaopen_table}, {LUA_STRLIBNAME, luaopen_string},
+    {LUA_MATHLIBNAME, luaopen_math}, {LUA_UTF8LIBNAME, luaopen_utf8}};
 
 /// Libraries of which scripts keep only the members named. Scripts come in downloaded bundles, so
 /// they get nothing that reaches the device: its files, its programs or native code, nor what
