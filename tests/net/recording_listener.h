@@ -38,7 +38,11 @@ class RecordingListener : public NetListener {
   Mailbox<std::function<void()>> calls;
 
  private:
-  bool Accept() { return accepting > 0 && (--accepting, true); }
+  bool Accept() {
+    if (accepting == 0) return false;
+    --accepting;
+    return true;
+  }
 
   std::shared_ptr<NetRelay> relay = NetRelay::Get();
 };
