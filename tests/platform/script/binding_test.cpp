@@ -183,6 +183,13 @@ TEST_F(Binding, AMapFieldIsALiveView) {
   EXPECT_THAT([&] { lua->Run("return words.rum"); }, Fails("its owner was destroyed"));
 }
 
+TEST_F(Binding, ScriptsSeeOnlyTheNameOfAMetatable) {
+  for (const char* value : {"Parrot", "bird", "bird:Grow()", "bird.words"}) {
+    const std::string source = fmt::format("return type(getmetatable({}))", value);
+    EXPECT_EQ(lua->Run(source).As<std::string>(), "string") << value;
+  }
+}
+
 TEST_F(Binding, RequireAsksTheLoader) {
   lua->SetLoader([](const std::string& name) {
     return name == "ui/login" ? std::optional<std::string>("return 7") : std::nullopt;
