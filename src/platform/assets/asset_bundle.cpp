@@ -29,10 +29,15 @@ std::string WithoutExtension(const std::string& path) {
   return dot != std::string::npos && path[dot] == '.' ? path.substr(0, dot) : path;
 }
 
+/// A bundle is known by its file's name, so an index that names another would let it pose as that.
 std::unique_ptr<Archive> OpenArchive(const std::string& path) {
   std::optional<std::string> bytes = ReadFile(path);
   if (!bytes) throw Error("the file cannot be read");
-  return std::make_unique<Archive>(std::move(*bytes));
+  auto archive = std::make_unique<Archive>(std::move(*bytes));
+  if (archive->Name() != ToLower(WithoutFolder(path))) {
+    throw Error("its index names the bundle {}", QuoteJson(archive->Name()));
+  }
+  return archive;
 }
 
 template <class Open>

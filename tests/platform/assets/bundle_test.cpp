@@ -54,6 +54,23 @@ TEST_F(Bundles, ADamagedFileIsAFailedLoad) {
   }
 }
 
+TEST_F(Bundles, AFileWhoseIndexNamesAnotherBundleIsRefused) {
+  const auto sea = AddBundle("sea", {{"chart.txt", "the true chart"}});
+  const std::string path = folder.Path() + "/lua";
+  WriteFile(path, Archive::Pack("Sea", {{"chart.txt", "a false chart"}}));
+  const std::string refusal = path + " cannot be loaded: its index names the bundle \"sea\"";
+
+  EXPECT_FALSE(AssetBundle::LoadFromFile(path));
+  EXPECT_EQ(log.Take(LogLevel::Error, refusal), 1);
+  const auto pending = AssetBundle::LoadFromFileAsync(path);
+  ASSERT_TRUE(StepUntil([&] { return pending->IsDone(); }));
+  EXPECT_FALSE(pending->result);
+  EXPECT_EQ(log.Take(LogLevel::Error, refusal), 1);
+  sea->Unload(true);
+  EXPECT_FALSE(AssetBundle::LoadFromFile(path));
+  EXPECT_EQ(log.Take(LogLevel::Error, refusal), 1);
+}
+
 /// Each run of the client is a world of its own over the same data folder.
 class SettingsStore : public testing::Test {
  protected:
