@@ -94,6 +94,33 @@ TEST_F(SettingsStore, SurviveARunButNotDamage) {
   EXPECT_EQ(log.Take(LogLevel::Warning, "damaged"), 1);
 }
 
+TEST_F(SettingsStore, ReadBackAfterARestartWhatWasStoredOrRefuseIt) {
+  using namespace std::string_literals;
+  const std::pair<std::string, bool> cases[] = {
+      {"\xe8\x88\xb9", true},                   // a whole character
+      {"\xf0\x9f\x9a\xa2 \xef\xbf\xbd", true},  // four bytes, and the replacement itself
+      {"a\0b"s, true},
+      {"\xe8\x88\xb9\xe9", false},  // cut inside a character
+      {"\x80", false},
+      {"\xc0\x80", false},          // too long a form
+      {"\xed\xa0\x80", false},      // half of a pair
+      {"\xf4\x90\x80\x80", false},  // beyond the last character
+  };
+  InNewRun([] { Settings::SetText("name", "old"); });
+  for (const auto& [text, isStored] : cases) {
+    InNewRun([&] {
+      Settings::SetText("name", text);
+      Settings::SetText(text, "value");
+    });
+    const auto [name, value] = InNewRun(
+        [&] { return std::pair(Settings::GetText("name"), Settings::GetText(text, "none")); });
+    EXPECT_EQ(name, isStored ? text : "old") << testing::PrintToString(text);
+    EXPECT_EQ(value, isStored ? "value" : "none") << testing::PrintToString(text);
+    EXPECT_EQ(log.Take(LogLevel::Error, "is not UTF-8"), isStored ? 0 : 2);
+    InNewRun([] { Settings::SetText("name", "old"); });
+  }
+}
+
 TEST_F(SettingsStore, AWriteThatBreaksOffLeavesTheOldFileWhole) {
   InNewRun([] { Settings::SetInt("volume", 7); });
   // The new text cannot be put down beside the old one, as though the machine stopped mid-write.
