@@ -24,7 +24,8 @@ struct HttpQuery {
   /// None: no limit. Zero gives up at once.
   std::optional<std::chrono::milliseconds> timeout;
   /// The most bytes the answer's body may have, within `HttpTransfer::kMaxBodyBytes`. A longer
-  /// body, or one announced as longer, ends the exchange with an error naming the address.
+  /// body, or one announced as longer (but for "HEAD"), ends the exchange with an error naming the
+  /// address.
   std::optional<size_t> maxBodyBytes;
 };
 

@@ -15,7 +15,8 @@ class WebForm;
 class WebRequest {
  public:
   /// `address` is an http or https address, or a packaged file as a path or a "file://" address.
-  /// An answer or file longer than `maxBytes` fails, unread, naming the address and the bound.
+  /// An answer or file longer than `maxBytes` fails, naming the address and the bound, and no more
+  /// than `maxBytes` of it is held.
   static std::unique_ptr<WebRequest> Get(const std::string& address,
                                          std::optional<size_t> maxBytes = std::nullopt);
   static std::unique_ptr<WebRequest> Post(const std::string& url, const WebForm& form);
