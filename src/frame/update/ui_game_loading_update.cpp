@@ -39,8 +39,10 @@ const std::string& BodyOf(const WebRequest& request) {
   return request.Body();
 }
 
-std::unique_ptr<WebRequest> RequestPackaged(const std::string& fileName) {
-  return WebRequest::Get(LoadTools::wwwStreamingAssetsPath() + "/AssetBundle/" + fileName);
+std::unique_ptr<WebRequest> RequestPackaged(const std::string& fileName,
+                                            std::optional<size_t> maxBytes = std::nullopt) {
+  return WebRequest::Get(LoadTools::wwwStreamingAssetsPath() + "/AssetBundle/" + fileName,
+                         maxBytes);
 }
 
 /// Writes into the bundle folder, for as long as it takes.
@@ -99,7 +101,8 @@ Routine UIGameLoading::CopyPackaged() {
   ShowStatus("Tips");
   co_await EndOfFrame();
 
-  const auto request = RequestPackaged(AssetList::kFileName);
+  // A list is never held past its bound, even while it comes.
+  const auto request = RequestPackaged(AssetList::kFileName, AssetList::kMaxBytes);
   co_await Done(request);
   AssetList packaged;
   if (const auto failure = FailureOf([&] { packaged = AssetList::Parse(BodyOf(*request)); })) {
@@ -132,7 +135,7 @@ Routine UIGameLoading::FetchServerList() {
   while (true) {
     const int cacheBuster = Random::Range(kMinCacheBuster, kEndCacheBuster);
     const std::string url = fmt::format("{}/{}?v={}", base, AssetList::kFileName, cacheBuster);
-    const auto request = WebRequest::Get(url);
+    const auto request = WebRequest::Get(url, AssetList::kMaxBytes);
     co_await Done(request);
     const auto failure = FailureOf([&] { server = AssetList::Parse(BodyOf(*request)); });
     if (!failure) break;

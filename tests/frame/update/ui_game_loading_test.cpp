@@ -258,6 +258,32 @@ TEST_F(UpdateTest, AMalformedListIsRetriedAfterFiveSeconds) {
   EXPECT_GE(Time::Now() - failedAt, 5);
 }
 
+TEST_F(UpdateTest, AListPastItsBoundIsNotHeldAndIsRetriedLikeAMalformedOne) {
+  // A blank line after the stamp makes a list of any length that parses.
+  const std::string largest = "101\n" + std::string(AssetList::kMaxBytes - 4, ' ');
+  Serve(kList, largest + " ");
+  Open();
+  ASSERT_TRUE(Logs("is longer than the 16777216 bytes it may have"));
+  const float failedAt = Time::Now();
+  Serve(kList, largest);
+  ASSERT_TRUE(Finishes());
+  EXPECT_GE(Time::Now() - failedAt, 5);
+  EXPECT_EQ(GameConfig::Assetversion(), "101");
+}
+
+TEST_F(UpdateTest, APackagedListPastItsBoundIsNotCopied) {
+  GameConfig::SetData("assetIP", "");
+  Package(kList, "100\n" + std::string(AssetList::kMaxBytes - 3, ' '));
+  Open();
+  ASSERT_TRUE(Logs("(www.error) " + package.Path() +
+                   "/AssetBundle/assetslist.txt is longer than the 16777216 bytes it may have"));
+  // Nothing is copied, so start-up stops with the missing list on the screen, as for a damaged one.
+  ASSERT_TRUE(Logs("assetslist.txt cannot be read", LogLevel::Exception));
+  EXPECT_THAT(screen->txtRes->GetText(), testing::HasSubstr("assetslist.txt cannot be read"));
+  EXPECT_EQ(Local(kList), "missing");
+  EXPECT_EQ(Local("sea"), "missing");
+}
+
 TEST_F(UpdateTest, NothingIsFetchedOverPlainHttp) {
   GameConfig::SetData("assetIP", "http://localhost/res");
   Open();
