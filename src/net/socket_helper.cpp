@@ -23,7 +23,8 @@ void SocketHelper::ConnectSocket(const std::string& host, int port) {
   socket = std::make_unique<TcpSocketClient>(host, port);
   TcpSocketClient& client = *socket;
   client.stateChanged = std::bind_front(&SocketHelper::SocketStateChangedHandler, this);
-  client.processBytesHandler = [this, &client](auto bytes) { SocketReceiveHandler(client, bytes); };
+  client.processBytesHandler = [this, &client, waiting = std::make_shared<WaitingTally>()](
+                                   auto bytes) { SocketReceiveHandler(client, waiting, bytes); };
   // The scripts get no error text from this connection: the state is all they can learn from.
   client.errorFunc = [&client](auto) { client.Close(); };
   client.Connect();
@@ -48,25 +49,13 @@ void SocketHelper::OnWake() {
 }
 
 void SocketHelper::OnFrame() {
-  for (std::string& line : TakeLines()) {
-    const std::vector<std::string> fields = Split(line, kPvpFieldSeparator);
+  for (WaitingMessage& line : TakeLines()) {
+    const std::vector<std::string> fields = Split(line.text, kPvpFieldSeparator);
     const std::optional<int> code = ParseInt(fields[0]);
     if (!code) continue;
     reciveEvent(fields);
-    if (*code < kFirstPvpFightCode && !listener->ReceiveFromPvpSocket(std::move(line))) {
-      return DropFlood();
-    }
+    if (*code < kFirstPvpFightCode) listener->ReceiveFromPvpSocket(std::move(line));
   }
-}
-
-void SocketHelper::DropFlood() {
-  if (socket && socket->state() != TcpSocketClient::State::DisConnect) {
-    Log::Error("more than {} messages or {} bytes from the room wait for the scripts",
-               kMaxWaitingMessages, kMaxWaitingBytes);
-  }
-  CloseSocket();
-  const std::lock_guard lock(queueMutex);
-  recvQueue.TakeAll();
 }
 
 void SocketHelper::SocketStateChangedHandler(TcpSocketClient::State state) {
@@ -75,7 +64,9 @@ void SocketHelper::SocketStateChangedHandler(TcpSocketClient::State state) {
   listener->ReceiveFromPvpSocketState(number);
 }
 
-void SocketHelper::SocketReceiveHandler(TcpSocketClient& source, const std::string& bytes) {
+void SocketHelper::SocketReceiveHandler(TcpSocketClient& source,
+                                        const std::shared_ptr<WaitingTally>& waiting,
+                                        const std::string& bytes) {
   tempReceive += bytes;
   if (tempReceive.size() > kMaxMessageSize) {
     Log::Error("the room sent more than {} bytes without ending a message", kMaxMessageSize);
@@ -86,24 +77,28 @@ void SocketHelper::SocketReceiveHandler(TcpSocketClient& source, const std::stri
   // Whole messages wait too when a read ends in the middle of a later one.
   if (!tempReceive.ends_with(kPvpMessageEnd)) return;
 
-  if (QueueMessages(std::exchange(tempReceive, {}))) return;
-  Log::Error("the room sent more than {} messages or {} bytes within a frame", kMaxWaitingMessages,
-             kMaxWaitingBytes);
+  if (QueueMessages(std::exchange(tempReceive, {}), waiting)) return;
+  Log::Error("more than {} messages or {} bytes from the room wait for the scripts",
+             kMaxWaitingMessages, kMaxWaitingBytes);
   source.Close();
 }
 
-bool SocketHelper::QueueMessages(std::string_view received) {
+bool SocketHelper::QueueMessages(std::string_view received,
+                                 const std::shared_ptr<WaitingTally>& waiting) {
   const std::lock_guard lock(queueMutex);
   for (size_t start = 0; start < received.size();) {
     const size_t end = received.find(kPvpMessageEnd, start);
     const std::string_view line = received.substr(start, end - start);
     start = end + 1;
-    if (!line.empty() && !recvQueue.Push(std::string(line))) return false;
+    if (line.empty()) continue;
+    auto message = WaitingMessage::Counted(std::string(line), waiting);
+    if (!message) return false;
+    recvQueue.Push(std::move(*message));
   }
   return true;
 }
 
-std::deque<std::string> SocketHelper::TakeLines() {
+std::vector<WaitingMessage> SocketHelper::TakeLines() {
   const std::lock_guard lock(queueMutex);
   return recvQueue.TakeAll();
 }

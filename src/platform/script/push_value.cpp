@@ -112,7 +112,12 @@ void PushShared(lua_State* lua, const SharedValue& shared) {
 ValueView PushOpaque(lua_State* lua, const ValueType& type, const luaL_Reg* metamethods) {
   Box& box = NewBox(lua, Box::Kind::Opaque, nullptr, type.size);
   box.self = Fill(box, type);
-  if (luaL_newmetatable(lua, type.Name().c_str())) luaL_setfuncs(lua, metamethods, 0);
+  if (luaL_newmetatable(lua, type.Name().c_str())) {
+    luaL_setfuncs(lua, metamethods, 0);
+    // As for the classes: a script that took __gc away would leak every later box.
+    lua_pushstring(lua, type.Name().c_str());
+    lua_setfield(lua, -2, "__metatable");
+  }
   lua_setmetatable(lua, -2);
   return {&type, box.self};
 }

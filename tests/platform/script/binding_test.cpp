@@ -107,14 +107,14 @@ TEST_F(Binding, ValuesCrossUnchanged) {
 }
 
 TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
-  lua->OpenDeviceLibraries();  // For io.stdout, a userdata of no bound type.
+  lua->CompileTrusted("stdout = io.stdout", "tool").Call();  // A userdata of no bound type.
   lua->Run("dead = SceneObject('Dead').transform; dead.sceneObject:Destroy()");
   Step();
   const std::pair<const char*, const char*> cases[] = {
       {"bird:Perch(nil)", "text:1: Parrot.Perch: argument 1: expected Transform, got nil"},
       {"bird:Perch(dead)", "got a destroyed Transform"},
       {"bird:Perch(bird)", "expected Transform, got Parrot"},
-      {"bird:Perch(io.stdout)", "got userdata"},
+      {"bird:Perch(stdout)", "got userdata"},
       {"bird:Perch(bird.transform, 1)", "expected 1 arguments, got 2"},
       {"bird.Perch(Parrot, bird.transform)", "expected to be called on a Parrot, got the class"},
       {"bird:Perch(bird.transform)", "Parrot.Perch: Polly cannot be put under itself"},
@@ -181,6 +181,13 @@ TEST_F(Binding, AMapFieldIsALiveView) {
   Destroy(bird);
   Step();
   EXPECT_THAT([&] { lua->Run("return words.rum"); }, Fails("its owner was destroyed"));
+}
+
+TEST_F(Binding, ScriptsSeeOnlyTheNameOfAMetatable) {
+  for (const char* value : {"Parrot", "bird", "bird:Grow()", "bird.words"}) {
+    const std::string source = fmt::format("return type(getmetatable({}))", value);
+    EXPECT_EQ(lua->Run(source).As<std::string>(), "string") << value;
+  }
 }
 
 TEST_F(Binding, RequireAsksTheLoader) {
