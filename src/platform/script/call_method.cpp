@@ -120,7 +120,7 @@ bool RefusesNone(const Parameter& parameter) {
 }
 
 /// Exactly what the general reading accepts at its strictest, or false.
-bool ReadScalar(lua_State* lua, int index, const ValueType& type, void* address) {
+inline bool ReadScalar(lua_State* lua, int index, const ValueType& type, void* address) {
   switch (type.kind) {
     case ValueKind::Bool:
       *static_cast<bool*>(address) = lua_toboolean(lua, index);
@@ -138,7 +138,7 @@ bool ReadScalar(lua_State* lua, int index, const ValueType& type, void* address)
   }
 }
 
-bool ReadQuick(lua_State* lua, int index, const ValueType& type, void* address) {
+inline bool ReadQuick(lua_State* lua, int index, const ValueType& type, void* address) {
   if (type.kind != ValueKind::Optional) return ReadScalar(lua, index, type, address);
   const auto& optional = type.As<ListType>();
   const bool isGiven = !lua_isnoneornil(lua, index);
