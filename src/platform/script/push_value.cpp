@@ -36,11 +36,7 @@ void PushObject(lua_State* lua, ValueView value) {
 }
 
 void PushRecord(lua_State* lua, ValueView value) {
-  const TypeInfo& type = *value.type->Described();
-  Box& box = NewBox(lua, Box::Kind::Record, &type, value.type->size);
-  box.self = Fill(box, *value.type);
-  SetInstanceMetatable(lua, type, !value.type->isTrivial);
-  value.type->Copy(box.self, value.address);
+  value.type->Copy(PushNewRecord(lua, *value.type), value.address);
 }
 
 void PushList(lua_State* lua, ValueView value) {
@@ -97,6 +93,14 @@ void PushCompound(lua_State* lua, ValueView value) {
 }
 
 }  // namespace
+
+void* PushNewRecord(lua_State* lua, const ValueType& type) {
+  const TypeInfo& described = *type.Described();
+  Box& box = NewBox(lua, Box::Kind::Record, &described, type.size);
+  box.self = Fill(box, type);
+  SetInstanceMetatable(lua, described, !type.isTrivial);
+  return box.self;
+}
 
 void PushShared(lua_State* lua, const SharedValue& shared) {
   if (!shared.object) return lua_pushnil(lua);
