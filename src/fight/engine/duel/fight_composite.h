@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "fight/engine/data/static_data.h"
 #include "fight/engine/duel/duel_roster.h"
 #include "fight/engine/duel/i_fight_composite.h"
@@ -28,7 +30,9 @@ class FightComposite : public IFightComposite {
   /// Seconds that a disaster caused by a hit lasts.
   static constexpr float DisasterTime = 10;
 
-  FightComposite() = default;
+  /// `hostClock` gives the seconds on the clock of the fight that hosts the duel, which times what
+  /// happens between its steps.
+  explicit FightComposite(std::function<float()> hostClock) : hostClock(std::move(hostClock)) {}
   FightComposite(const FightComposite&) = delete;
   FightComposite& operator=(const FightComposite&) = delete;
   ~FightComposite() override;
@@ -39,6 +43,8 @@ class FightComposite : public IFightComposite {
   void GetReport(float deltaTime, FightReports& listReport) override;
   float Time() const { return _time; }
   float GetTime() const override { return Time(); }
+  /// The host's clock, which the player's actions and the effects between steps read.
+  float HostTime() const { return hostClock(); }
 
   /// These throw when there is no such role.
   FightCompositeRole& GetRole(const std::string& id) const { return dicPlayer.Get(id); }
@@ -111,6 +117,7 @@ class FightComposite : public IFightComposite {
   StaticTable<FightBallInfo> dicBallInfo;  ///< The special balls; filled by the owner.
 
  private:
+  std::function<float()> hostClock;
   float _time = 0;
   FightReports _listReport;
 };

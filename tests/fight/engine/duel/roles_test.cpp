@@ -51,7 +51,7 @@ TEST_F(DuelRolesTest, RolesAreFoundByIdAndKind) {
   EXPECT_EQ(&duel.GetEnemy(), &foe);
   EXPECT_THAT([&] { Join<FightCompositePvpEnemy>("me"); }, Fails("already has a role \"me\""));
   EXPECT_THAT([&] { duel.AddDanger("ghost", "fire", 0, 0, 1); }, Fails("no role \"ghost\""));
-  EXPECT_THAT([] { FightComposite().GetMain(); }, Fails("no role"));
+  EXPECT_THAT([] { FightComposite([] { return 0.0f; }).GetMain(); }, Fails("no role"));
 
   duel.mainPlayerId = "foe";
   Deal(foe, {"ram"});
@@ -226,13 +226,16 @@ TEST_F(DuelRolesTest, AMonsterPlaysOnlyKnownCardsWithinReach) {
   EXPECT_EQ(foe.listSkillCasting.size(), 3u);
 }
 
-TEST_F(DuelRolesTest, WithoutAFightTheFightClockReadsZero) {
-  host->time = 9;
-  Destroy(host->Owner());
-  Step();
+TEST_F(DuelRolesTest, ACardIsTimedByTheHostsClockAndOutsideADuelAtZero) {
+  hostTime = 9;
   Deal(me, {"ram"});
   duel.UseCard("ram");
-  EXPECT_EQ(me.listSkillCasting.at(0).time, 0);
+  EXPECT_EQ(me.listSkillCasting.at(0).time, 9);
+
+  FightCompositePlayer loose("loose", kShip, "", 1);
+  Deal(loose, {"ram"});
+  loose.UseCard("ram");
+  EXPECT_EQ(loose.listSkillCasting.at(0).time, 0);
 }
 
 TEST_F(DuelRolesTest, ABossOnlyGoesRoundItsActions) {
