@@ -1,6 +1,7 @@
 #include "fight/engine/duel/duel_records.h"
 
 #include "fight/engine/data/static_data.h"
+#include "fight/engine/duel/fight_composite.h"
 #include "platform/core/error.h"
 #include "platform/core/random.h"
 #include "platform/core/type_builder.h"
@@ -55,7 +56,7 @@ FightCompositeState::FightCompositeState(int type, float time, FightAttributionB
   if (type == kRandomAmount) num = Random::Range(this->attr.data1, this->attr.data2);
 }
 
-FightCardRole::FightCardRole(FightSeamanData info)
-    : id("card_" + std::to_string(_index++)), info(std::move(info)) {}
+FightCardRole::FightCardRole(FightComposite& duel, FightSeamanData info)
+    : id("card_" + std::to_string(duel.cardsMade++)), info(std::move(info)) {}
 
 }  // namespace velkor

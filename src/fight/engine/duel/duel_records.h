@@ -10,6 +10,8 @@
 
 namespace velkor {
 
+class FightComposite;
+
 /// A skill card.
 struct FightCompositeSkill {
   enum class State { InHand, Cast };
@@ -84,9 +86,9 @@ struct FightCompositeState {
 
 enum class CardState { Battle, Wait };
 
-/// A crew member as a card. Their ids run on for as long as the process does.
+/// A crew member as a card. Its id counts the cards made for its duel.
 struct FightCardRole {
-  explicit FightCardRole(FightSeamanData info);
+  FightCardRole(FightComposite& duel, FightSeamanData info);
 
   float DieEnd() const { return 0; }
 
@@ -98,9 +100,6 @@ struct FightCardRole {
   float DeadTime = 0;
   std::string roleId;
   CardState state = CardState::Wait;
-
- private:
-  static inline int _index = 0;
 };
 
 }  // namespace velkor

@@ -89,10 +89,10 @@ class FightComposite : public IFightComposite {
   void DoBallEffect(const FightCompositeRole& attacker, FightCompositeRole& target,
                     const FightAttributionBall& ball, int pos) const;
 
-  /// Sets the two constants of `CalculateShipAttackSpeed`, for every duel.
-  static void InitComposite(float basespace, float shootspeed_firespace);
+  /// Sets the two constants of `CalculateShipAttackSpeed` for this duel.
+  void InitComposite(float basespace, float shootspeed_firespace);
   /// Seconds between shots.
-  static float CalculateShipAttackSpeed(int fireRate);
+  float CalculateShipAttackSpeed(int fireRate) const;
   static float CalculateShipDodge(float speed, float dodge);
   static float CalculateShipCrit(int crit);
   static int CalculateShipDamage(int ownAttack, int ownPenetrate, int enemyShield,
@@ -108,13 +108,14 @@ class FightComposite : public IFightComposite {
   void DoSkill(const FightCompositeSkill& /*card*/, const FightEffectInfo_O& /*effectInfo*/) {}
 
   /// Milliseconds.
-  static inline float BASESPACE = 3'000;
-  static inline float SHOOTSPEED_FIRESPACE = 3'000'000;
+  float BASESPACE = 3'000;
+  float SHOOTSPEED_FIRESPACE = 3'000'000;
 
   DuelRoster dicPlayer;
   std::string mainPlayerId;
   std::string enemyPlayerId;
   StaticTable<FightBallInfo> dicBallInfo;  ///< The special balls; filled by the owner.
+  int cardsMade = 0;                       ///< For the ids of its `FightCardRole`s.
 
  private:
   std::function<float()> hostClock;
