@@ -33,9 +33,9 @@ FightCompositeBuff::FightCompositeBuff(float time, float endTime, int numMax, fl
       endTime(endTime),
       effectValue(effectValue) {}
 
-std::shared_ptr<const FightBuffInfo> FightCompositeBuff::GetInfo() const {
+std::shared_ptr<const FightBuffInfo> FightCompositeBuff::GetInfo(const StaticData& tables) const {
   for (const int level : {buffLv, 0}) {
-    if (auto row = StaticData::dicBuffInfo.Find(buffId + "_" + std::to_string(level))) return row;
+    if (auto row = tables.dicBuffInfo.Find(buffId + "_" + std::to_string(level))) return row;
   }
   throw Error("the buff {} has no row for level {} or 0", buffId, buffLv);
 }

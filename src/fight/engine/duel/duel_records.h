@@ -11,6 +11,7 @@
 namespace velkor {
 
 class FightComposite;
+class StaticData;
 
 /// A skill card.
 struct FightCompositeSkill {
@@ -43,7 +44,7 @@ struct FightCompositeBuff {
                      std::string attackerId, std::string playerId, std::string buffId, int buffLv);
 
   /// The row of its level, else that of level 0. Throws when there is neither.
-  std::shared_ptr<const FightBuffInfo> GetInfo() const;
+  std::shared_ptr<const FightBuffInfo> GetInfo(const StaticData& tables) const;
 
   std::string attackerId;
   std::string playerId;

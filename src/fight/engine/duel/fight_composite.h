@@ -30,9 +30,10 @@ class FightComposite : public IFightComposite {
   /// Seconds that a disaster caused by a hit lasts.
   static constexpr float DisasterTime = 10;
 
-  /// `hostClock` gives the seconds on the clock of the fight that hosts the duel, which times what
-  /// happens between its steps.
-  explicit FightComposite(std::function<float()> hostClock) : hostClock(std::move(hostClock)) {}
+  /// `tables` are the fight tables, which must outlive the duel. `hostClock` gives the seconds on
+  /// the clock of the fight that hosts the duel, which times what happens between its steps.
+  FightComposite(const StaticData& tables, std::function<float()> hostClock)
+      : tables(tables), hostClock(std::move(hostClock)) {}
   FightComposite(const FightComposite&) = delete;
   FightComposite& operator=(const FightComposite&) = delete;
   ~FightComposite() override;
@@ -111,6 +112,7 @@ class FightComposite : public IFightComposite {
   float BASESPACE = 3'000;
   float SHOOTSPEED_FIRESPACE = 3'000'000;
 
+  const StaticData& tables;
   DuelRoster dicPlayer;
   std::string mainPlayerId;
   std::string enemyPlayerId;

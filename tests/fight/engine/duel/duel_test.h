@@ -41,8 +41,9 @@ class DuelTest : public WorldTest {
     info.valueFloat = value;
   }
 
+  StaticData tables;   ///< Empty unless a test fills them.
   float hostTime = 0;  ///< On the clock of the fight that hosts the duel.
-  FightComposite duel{[this] { return hostTime; }};
+  FightComposite duel{tables, [this] { return hostTime; }};
   FightCompositePlayer& me = Join<FightCompositePlayer>("me");
   FightCompositeMonster& foe = Join<FightCompositeMonster>("foe");
 };
