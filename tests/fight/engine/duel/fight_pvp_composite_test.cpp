@@ -20,22 +20,23 @@ class FightPvpCompositeTest : public WorldTest {
 
 TEST_F(FightPvpCompositeTest, EachActionIsOneMessageWithThePlayerFirst) {
   duel.StartFight();
+  EXPECT_THAT(sent, testing::ElementsAre(Sent{DuelAction::StartFight, "|0"}));
+
   duel.mainPlayerId = "p7";
-  duel.StartFight();
-  duel.UseCard("ram");
-  duel.TouchDownDisaster("fire", 1);
-  duel.TouchUpDisaster("fire", 1);
-  duel.WeaponBallClick(3);
-  duel.WeaponRepairClick(2);
-  duel.DisasterRelief("sailor", 4);
-  EXPECT_THAT(sent, testing::ElementsAre(Sent{DuelAction::StartFight, "|0"},
-                                         Sent{DuelAction::StartFight, "p7|0"},
-                                         Sent{DuelAction::UseCard, "p7|ram"},
-                                         Sent{DuelAction::TouchDownDisaster, "p7|fire|1"},
-                                         Sent{DuelAction::TouchUpDisaster, "p7|fire|1"},
-                                         Sent{DuelAction::WeaponBallClick, "p7|3|0"},
-                                         Sent{DuelAction::WeaponRepairClick, "p7|2"},
-                                         Sent{DuelAction::DisasterRelief, "p7|sailor|4"}));
+  const std::vector<std::pair<std::function<void()>, Sent>> cases = {
+      {[&] { duel.StartFight(); }, {DuelAction::StartFight, "p7|0"}},
+      {[&] { duel.UseCard("ram"); }, {DuelAction::UseCard, "p7|ram"}},
+      {[&] { duel.TouchDownDisaster("fire", 1); }, {DuelAction::TouchDownDisaster, "p7|fire|1"}},
+      {[&] { duel.TouchUpDisaster("fire", 1); }, {DuelAction::TouchUpDisaster, "p7|fire|1"}},
+      {[&] { duel.WeaponBallClick(3); }, {DuelAction::WeaponBallClick, "p7|3|0"}},
+      {[&] { duel.WeaponRepairClick(2); }, {DuelAction::WeaponRepairClick, "p7|2"}},
+      {[&] { duel.DisasterRelief("sailor", 4); }, {DuelAction::DisasterRelief, "p7|sailor|4"}},
+  };
+  for (const auto& [act, message] : cases) {
+    sent.clear();
+    act();
+    EXPECT_THAT(sent, testing::ElementsAre(message));
+  }
 }
 
 TEST_F(FightPvpCompositeTest, ItKeepsTheRoomsTimeAndHandsOutQueuedReportsOnce) {
