@@ -49,7 +49,6 @@ void PrintTo(Hex hex, std::ostream* out) {
 
 FightTest::FightTest() : data{EmptySide("us"), EmptySide("them")} {
   Random::Seed(1);
-  store.tables.Init([](const std::string&) { return "[]"; });
 
   AddRow(store.tables.dicDamageInfo, R"({"damageId": "hit", "type": 1, "bouns": [1000]})");
   AddRow(store.tables.dicDamageInfo, R"({"damageId": "cure", "type": 3, "damage": [100]})");
