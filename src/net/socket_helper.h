@@ -40,6 +40,7 @@ class SocketHelper : public Component {
   /// Sends the text as it is; dropped unless connected.
   void Write(const std::string& v);
 
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<SocketHelper> instance;
 
   int sendSum = 0;  ///< Counts dropped messages too, and goes on across connections.

@@ -12,6 +12,7 @@
 #include "platform/core/json_records.h"
 #include "platform/core/text.h"
 #include "platform/core/type_builder.h"
+#include "platform/scene/world.h"
 #include "platform/tween/tweens.h"
 
 namespace velkor {
@@ -58,7 +59,7 @@ void FightScene::InitFight(CompositeTypeCode compositeType, FightTypeCode type,
                            const std::string& fightDataString) {
   LoadFightTables();
   if (AppBoot::instance && AppBoot::instance->sound) {
-    EnableSound = AppBoot::instance->sound->EnableEffect();
+    World::Get<FightSound>().enabled = AppBoot::instance->sound->EnableEffect();
   }
 
   // A host that fails to set up never was: the one that runs stays the newest.

@@ -1,5 +1,6 @@
 #include "frame/load/load_tools.h"
 
+#include "frame/load/load_tools_state.h"
 #include "platform/animation/skeleton/skeleton_data.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/canvas/image.h"
@@ -19,8 +20,12 @@ void RequestPrefab(const std::string& path, const std::string& name, PrefabCallb
 
 }  // namespace
 
+std::map<std::string, Ref<AssetBundle>>& LoadTools::Bundles() {
+  return LoadToolsState::Get().bundles;
+}
+
 void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
-  type.Field<&_dicAssetBundle>("_dicAssetBundle", Scripted)
+  type.Field<&Bundles>("_dicAssetBundle", Scripted)
       .Method<&Init>("Init", Scripted)
       .Method<&LoadAssetBundle>("LoadAssetBundle", Scripted)
       .Method<&GetAssetBundle>("GetAssetBundle", Scripted)

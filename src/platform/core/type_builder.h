@@ -154,9 +154,14 @@ TypeBuilder<T>& TypeBuilder<T>::Base() {
 template <class T>
 template <auto member>
 TypeBuilder<T>& TypeBuilder<T>::Field(const char* name, MemberFlags flags) {
-  constexpr bool kIsStatic = std::is_pointer_v<decltype(member)>;
+  // A static field is given by its address, or by a function that finds it, in a service of the
+  // world for example.
+  constexpr bool kIsFound = std::is_invocable_v<decltype(member)>;
+  constexpr bool kIsStatic = kIsFound || std::is_pointer_v<decltype(member)>;
   constexpr auto reach = []([[maybe_unused]] void* self) -> auto& {
-    if constexpr (kIsStatic) {
+    if constexpr (kIsFound) {
+      return member();
+    } else if constexpr (kIsStatic) {
       return *member;
     } else {
       return static_cast<T*>(self)->*member;

@@ -20,6 +20,8 @@ struct BuiltTypes {
 };
 
 BuiltTypes& TheBuiltTypes() {
+  // For the process, and as good as constant: a description is built at its first use and never
+  // changes after.
   static BuiltTypes types;
   return types;
 }

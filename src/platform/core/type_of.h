@@ -39,6 +39,8 @@ class TypeBuilder {
   template <class BaseClass>
   TypeBuilder& Base();
 
+  /// `member` points to a data member or to a static one, or is a function without arguments that
+  /// returns a reference to the value.
   template <auto member>
   TypeBuilder& Field(const char* name, MemberFlags flags);
 

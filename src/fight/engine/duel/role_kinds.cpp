@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "fight/engine/data/static_data.h"
+#include "fight/engine/duel/fight_composite.h"
 #include "platform/core/log.h"
 
 namespace velkor {
@@ -47,7 +47,7 @@ void FightCompositeMonster::UseCard(const std::string& skillId) {
   const auto card = std::ranges::find(inReach, skillId, &FightCompositeSkill::skillId);
   if (card == inReach.end()) return;
 
-  if (StaticData::dicSkillInfo.Find(skillId)) {
+  if (fightComposite && fightComposite->tables.dicSkillInfo.Find(skillId)) {
     CastSkill(skillId);
   } else {
     Log::Error("error not find skill:{}", card->Label());
