@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -52,7 +51,7 @@ struct Rules {
   std::vector<std::pair<std::string, std::string>> headers;  ///< Pattern, outside library.
 };
 
-/// The C library's, POSIX's and the compiler's own headers, which any file may include; so may it
+/// The C library's, POSIX's and the compiler's own headers, which any file may include, as it may
 /// the C++ library's, which have no extension.
 const std::vector<std::string> kSystemHeaders = {
     "assert.h", "ctype.h",  "dlfcn.h",  "errno.h",   "execinfo.h", "fcntl.h",
@@ -79,8 +78,9 @@ Rules ReadRules(const fs::path& file) {
     words >> kind >> name;
     std::vector<std::string> values{std::istream_iterator<std::string>(words), {}};
     if (kind == "headers") {
-      for (const std::string& pattern : values)
+      for (const std::string& pattern : values) {
         rules.headers.emplace_back(pattern, name);
+      }
       continue;
     }
     Unit& unit = rules.units[name];
@@ -93,8 +93,9 @@ Rules ReadRules(const fs::path& file) {
     } else if (kind == "wraps") {
       unit.wraps.insert(values.begin(), values.end());
     } else if (kind == "sources") {
-      for (const std::string& source : values)
+      for (const std::string& source : values) {
         rules.programOfSource[source] = name;
+      }
     }
   }
   return rules;
@@ -106,8 +107,9 @@ class Checker {
 
   /// The count of wrong includes, each printed.
   int Run() {
-    for (const auto& [name, unit] : rules.units)
+    for (const auto& [name, unit] : rules.units) {
       Scan(unit.folder);
+    }
     int faults = 0;
     for (const auto& [file, includes] : includesOf) {
       for (const Include& include : includes) {
