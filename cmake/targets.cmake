@@ -35,10 +35,16 @@ function(velkor_library name)
 endfunction()
 
 # velkor_add_test(NAME COMMAND...): a test that needs no display and no sound device.
+#
+# GCC 12's leak checker guesses where the thread-local block of a library loaded at run time
+# starts by the block's place in its page, and where the heap happens to put one at the guessed
+# place it reads a wrong range and crashes at exit. Not tracking those blocks can only add leak
+# reports, never hide one.
 function(velkor_add_test name)
   add_test(NAME ${name} COMMAND ${ARGN})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;UBSAN_OPTIONS=print_stacktrace=1")
+  set(environment SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1
+    ASAN_OPTIONS=intercept_tls_get_addr=0)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 function(_velkor_add_shards name count)
