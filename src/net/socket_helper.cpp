@@ -48,19 +48,31 @@ void SocketHelper::OnWake() {
 }
 
 void SocketHelper::OnFrame() {
-  for (const std::string& line : TakeLines()) {
+  for (std::string& line : TakeLines()) {
     const std::vector<std::string> fields = Split(line, kPvpFieldSeparator);
     const std::optional<int> code = ParseInt(fields[0]);
     if (!code) continue;
     reciveEvent(fields);
-    if (*code < kFirstPvpFightCode) listener->ReceiveFromPvpSocket(line);
+    if (*code < kFirstPvpFightCode && !listener->ReceiveFromPvpSocket(std::move(line))) {
+      return DropFlood();
+    }
   }
+}
+
+void SocketHelper::DropFlood() {
+  if (socket && socket->state() != TcpSocketClient::State::DisConnect) {
+    Log::Error("more than {} messages or {} bytes from the room wait for the scripts",
+               kMaxWaitingMessages, kMaxWaitingBytes);
+  }
+  CloseSocket();
+  const std::lock_guard lock(queueMutex);
+  recvQueue.TakeAll();
 }
 
 void SocketHelper::SocketStateChangedHandler(TcpSocketClient::State state) {
   const int number = static_cast<int>(state);
   Log::Info("state={}", kStateNames[number]);
-  listener->ReceiveFromPvpSocket("socket_state|" + std::to_string(number));
+  listener->ReceiveFromPvpSocketState(number);
 }
 
 void SocketHelper::SocketReceiveHandler(TcpSocketClient& source, const std::string& bytes) {
@@ -74,16 +86,26 @@ void SocketHelper::SocketReceiveHandler(TcpSocketClient& source, const std::stri
   // Whole messages wait too when a read ends in the middle of a later one.
   if (!tempReceive.ends_with(kPvpMessageEnd)) return;
 
-  std::vector<std::string> lines = Split(std::exchange(tempReceive, {}), kPvpMessageEnd);
-  const std::lock_guard lock(queueMutex);
-  for (std::string& line : lines) {
-    if (!line.empty()) recvQueue.push_back(std::move(line));
-  }
+  if (QueueMessages(std::exchange(tempReceive, {}))) return;
+  Log::Error("the room sent more than {} messages or {} bytes within a frame", kMaxWaitingMessages,
+             kMaxWaitingBytes);
+  source.Close();
 }
 
-std::vector<std::string> SocketHelper::TakeLines() {
+bool SocketHelper::QueueMessages(std::string_view received) {
   const std::lock_guard lock(queueMutex);
-  return std::exchange(recvQueue, {});
+  for (size_t start = 0; start < received.size();) {
+    const size_t end = received.find(kPvpMessageEnd, start);
+    const std::string_view line = received.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && !recvQueue.Push(std::string(line))) return false;
+  }
+  return true;
+}
+
+std::deque<std::string> SocketHelper::TakeLines() {
+  const std::lock_guard lock(queueMutex);
+  return recvQueue.TakeAll();
 }
 
 }  // namespace velkor
