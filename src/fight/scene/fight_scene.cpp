@@ -42,7 +42,8 @@ void FightScene::Describe(TypeBuilder<FightScene>& type) {
       .Field<&FightScene::fightType>("fightType", Scripted)
       .Field<&FightScene::isReady>("isReady", Scripted)
       .Property<&FightScene::IsFight>("isFight", Scripted)
-      .Method<&FightScene::InitFight>("InitFight", Scripted)
+      .Method<&FightScene::InitFight>("InitFight", Scripted,
+                                      {"compositeType", "fightType", "fightDataString"})
       .Method<&FightScene::SetReportFunction>("SetReportFunction", Scripted)
       .Method<&FightScene::StartFight>("StartFight", Scripted)
       .Method<&FightScene::PrepareFight>("PrepareFight", Scripted)

@@ -37,14 +37,17 @@ void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
       .Method<&ClearAssetBundle>("ClearAssetBundle", Scripted)
       .Method<&UnLoadAssetsBundle>("UnLoadAssetsBundle", Scripted)
       .Method<&ClearSceneCache>("ClearSceneCache", Scripted)
-      .Method<&LoadAssetBundleAsync>("LoadAssetBundleAsync", Scripted)
+      .Method<&LoadAssetBundleAsync>("LoadAssetBundleAsync", Scripted,
+                                     {"name", "action", "dependencies"})
       .Method<&ClearLoadQueue>("ClearLoadQueue", Scripted);
 
   type.Method<&LoadPrefab>("LoadPrefab", Scripted)
-      .Method<&RequestPrefab>("LoadPrefabAsync", Scripted)
-      .Method<&LoadGameObject>("LoadGameObject", Scripted)
-      .Method<&LoadGameObjectIgonreParentLayer>("LoadGameObjectIgonreParentLayer", Scripted)
-      .Method<&LoadGameObjectAsync>("LoadGameObjectAsync", Scripted)
+      .Method<&RequestPrefab>("LoadPrefabAsync", Scripted, {"moudule", "name", "callback"})
+      .Method<&LoadGameObject>("LoadGameObject", Scripted, {"moudule", "name", "parent"})
+      .Method<&LoadGameObjectIgonreParentLayer>("LoadGameObjectIgonreParentLayer", Scripted,
+                                                {"moudule", "name", "parent"})
+      .Method<&LoadGameObjectAsync>("LoadGameObjectAsync", Scripted,
+                                    {"moudule", "name", "parent", "callback"})
       .Method<&SetParent>("SetParent", Scripted)
       .Method<&ChangeLayer>("ChangeLayer", Scripted);
 
@@ -62,8 +65,9 @@ void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
       .Method<&LoadTextAsset>("LoadTextAsset", Scripted)
       .Method<&LoadTxt>("LoadTxt", Scripted);
 
-  type.Method<&LoadScene>("LoadScene", Scripted)
-      .Method<&LoadAssetBundleScene>("LoadAssetBundleScene", Scripted)
+  type.Method<&LoadScene>("LoadScene", Scripted, {"name", "mode", "cb"})
+      .Method<&LoadAssetBundleScene>("LoadAssetBundleScene", Scripted,
+                                     {"name", "mode", "cb", "dependencies"})
       .Method<&UnloadSceneAsync>("UnloadSceneAsync", Scripted)
       .Property<&assetBundlePath>("assetBundlePath", Scripted)
       .Property<&persistentDataPath>("persistentDataPath", Scripted)

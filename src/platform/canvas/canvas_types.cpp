@@ -74,9 +74,9 @@ void Mask::Describe(TypeBuilder<Mask>& type) {
 
 void ScreenPoints::Describe(TypeBuilder<ScreenPoints>& type) {
   type.Method<&ScreenPoints::CameraOf>("CameraOf", Scripted)
-      .Method<&ScreenPoints::ToWorld>("ToWorld", Scripted)
-      .Method<&ScreenPoints::ToLocal>("ToLocal", Scripted)
-      .Method<&ScreenPoints::IsInside>("IsInside", Scripted)
+      .Method<&ScreenPoints::ToWorld>("ToWorld", Scripted, {"rect", "point", "camera"})
+      .Method<&ScreenPoints::ToLocal>("ToLocal", Scripted, {"rect", "point", "camera"})
+      .Method<&ScreenPoints::IsInside>("IsInside", Scripted, {"rect", "point", "camera"})
       .Method<&ScreenPoints::FromWorld>("FromWorld", Scripted);
 }
 

@@ -86,7 +86,7 @@ std::string ExplainMismatch(lua_State* lua, const TypeInfo& type, const MethodIn
   if (good == method.parameters.size()) {
     return fmt::format("expected {} arguments, got {}", good, lua_gettop(lua) - first + 1);
   }
-  return fmt::format("argument {}: expected {}, got {}", good + 1,
+  return fmt::format("argument {}: expected {}, got {}", method.ParameterLabel(good),
                      method.parameters[good].type->Name(),
                      DescribeValue(lua, first + static_cast<int>(good)));
 }

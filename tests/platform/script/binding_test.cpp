@@ -50,6 +50,7 @@ class Parrot : public Padding, public Component {
         .Method<Overload<float>(&Parrot::Talk)>("Talk", Scripted)
         .Method<Overload<const std::string&, bool>(&Parrot::Talk)>("Talk", Scripted)
         .Method<&Parrot::Perch>("Perch", Scripted)
+        .Method<&Parrot::Fly>("Fly", Scripted, {"to", "height"})
         .Method<&Parrot::Grow>("Grow", Scripted)
         .Method<&Parrot::Flap>("Flap", Scripted)
         .Method<&Parrot::Look>("__index", Scripted);
@@ -59,6 +60,10 @@ class Parrot : public Padding, public Component {
   std::string Talk(float) { return "float"; }
   std::string Talk(const std::string& text, bool) { return onTalk ? onTalk(text) : text; }
   void Perch(Transform& on) { GetTransform().SetParent(on); }
+  void Fly(Transform& to, int64_t height) {
+    Perch(to);
+    age = height;
+  }
   std::string Look(const std::string& key) { return "no " + key; }
   Vector3 Flap(float strength, int times, std::optional<bool> high) {
     return Vector3(strength, static_cast<float>(times), high.value_or(false) ? 1.0f : 0.0f);
@@ -116,6 +121,9 @@ TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
   Step();
   const std::pair<const char*, const char*> cases[] = {
       {"bird:Perch(nil)", "text:1: Parrot.Perch: argument 1: expected Transform, got nil"},
+      {"bird:Fly(nil, 2)", "text:1: Parrot.Fly: argument to (1): expected Transform, got nil"},
+      {"bird:Fly(SceneObject('Nest').transform, 'up')",
+       "Parrot.Fly: argument height (2): expected integer, got"},
       {"bird:Perch(dead)", "got a destroyed Transform"},
       {"bird:Perch(bird)", "expected Transform, got Parrot"},
       {"bird:Perch(stdout)", "got userdata"},
