@@ -17,8 +17,14 @@ namespace velkor {
 namespace {
 
 /// An asset loads what it is built from within its own load, as templates, scenes and skeletons
-/// do, so a chain of them recurses; honest content nests under ten levels.
+/// do, so a chain of them recurses; honest content nests under ten levels. An asset's depth counts
+/// the assets that were loaded already too, so that whether a chain loads does not hang on the
+/// order in which its links were first asked for.
 constexpr int kMaxNestedLoads = 64;
+
+std::string TooDeep() {
+  return fmt::format("assets are loaded within one another more than {} deep", kMaxNestedLoads);
+}
 
 std::string WithoutFolder(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
@@ -120,9 +126,13 @@ Asset& AssetBundle::Require(const std::string& assetName, const TypeInfo& type) 
   if (isNew) Read(place->first, entry);
   if (!entry.asset) throw Error("{}/{} is built from itself", name, *file);
 
-  if (std::set<std::string>* needs = World::Get<AssetStore>().needsOfCurrentLoad) {
-    needs->insert(name);
-    needs->insert(entry.needs.begin(), entry.needs.end());
+  if (Loaded* outer = World::Get<AssetStore>().currentLoad) {
+    if (entry.depth >= kMaxNestedLoads) {
+      throw Error("{}/{}: {}", name, *file, TooDeep());
+    }
+    outer->depth = std::max(outer->depth, entry.depth + 1);
+    outer->needs.insert(name);
+    outer->needs.insert(entry.needs.begin(), entry.needs.end());
   }
   return *entry.asset;
 }
@@ -163,15 +173,13 @@ bool AssetBundle::Holds(const std::string& file, const TypeInfo& type) const {
 void AssetBundle::Read(const Key& key, Loaded& entry) {
   const AssetSource source(*this, key.first);
   AssetStore& store = World::Get<AssetStore>();
-  std::set<std::string>* outerNeeds = std::exchange(store.needsOfCurrentLoad, &entry.needs);
+  Loaded* const outer = std::exchange(store.currentLoad, &entry);
   const auto leave = [&] {
-    store.needsOfCurrentLoad = outerNeeds;
+    store.currentLoad = outer;
     --store.nestedLoads;
   };
   try {
-    if (++store.nestedLoads > kMaxNestedLoads) {
-      throw Error("assets are loaded within one another more than {} deep", kMaxNestedLoads);
-    }
+    if (++store.nestedLoads > kMaxNestedLoads) throw Error(TooDeep());
     std::unique_ptr<Asset> asset(static_cast<Asset*>(key.second->makeObject().release()));
     asset->name = WithoutExtension(WithoutFolder(key.first));
     asset->Load(source);

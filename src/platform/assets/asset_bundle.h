@@ -61,6 +61,8 @@ class AssetBundle : public Object {
   struct Loaded {
     std::unique_ptr<Asset> asset;  ///< Null while it is loading.
     std::set<std::string> needs;
+    /// 1 and the largest depth of the assets it required, whether they were loaded already or not.
+    int depth = 1;
   };
   using Key = std::pair<std::string, const TypeInfo*>;
   using LoadedAssets = std::map<Key, Loaded>;
