@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kIndexFile = ".index";
 /// Far above a bundle's content, and low enough that a few bundles loading at once fit a phone.
 constexpr zip_uint64_t kMaxUnpackedSize = 256 << 20;
+/// Each entry is read whole into memory; far above an image or a sound, which stay under a MiB.
+constexpr zip_uint64_t kMaxEntrySize = 64 << 20;
 /// Honest content shrinks 3 to 15 times; only long runs of one byte shrink past a hundred.
 constexpr zip_uint64_t kMaxRatio = 100;
 /// Up to this size an entry or a bundle may shrink further, as a short run of blanks does.
@@ -127,6 +129,10 @@ Archive::Archive(std::string fileBytes)
     if (!IsPlausible(entry.size, entry.comp_size)) {
       throw Error("{} unpacks to {} bytes from {}, more than {} times as many", entry.name,
                   entry.size, entry.comp_size, kMaxRatio);
+    }
+    if (entry.size > kMaxEntrySize) {
+      throw Error("{} unpacks to {} bytes, more than the {} that an entry may have", entry.name,
+                  entry.size, kMaxEntrySize);
     }
     if (entry.size > kMaxUnpackedSize - total) {
       throw Error("its entries unpack to more than {} bytes, at {}", kMaxUnpackedSize, entry.name);

@@ -98,6 +98,15 @@ std::string AssetBundle::ReadFile(const std::string& file) const {
   return archive->Read(file);
 }
 
+Json AssetBundle::ParseJson(const std::string& file) const {
+  const std::string text = ReadFile(file);
+  if (text.size() > kMaxJsonBytes) {
+    throw Error("{}/{}: {} bytes, more than the {} that are parsed as JSON", name, file,
+                text.size(), kMaxJsonBytes);
+  }
+  return Json::Parse(text, name + '/' + file);
+}
+
 Ref<Asset> AssetBundle::LoadAsset(const std::string& assetName, const TypeInfo& type) {
   try {
     return Contains(assetName, type) ? &Require(assetName, type) : nullptr;
@@ -167,7 +176,7 @@ bool AssetBundle::Holds(const std::string& file, const TypeInfo& type) const {
   const std::string extension = ToLower(file.substr(WithoutExtension(file).size()));
   if (std::ranges::count(type.fileExtensions, extension) == 0) return false;
   if (extension != ".asset" || assets.contains({file, &type})) return true;
-  return Json::Parse(ReadFile(file), name + '/' + file)["type"].AsText() == type.name;
+  return ParseJson(file)["type"].AsText() == type.name;
 }
 
 void AssetBundle::Read(const Key& key, Loaded& entry) {

@@ -155,6 +155,9 @@ TEST_F(Archives, EachBoundIsOneErrorThatNamesThePlace) {
       {"over", over, "its entries unpack to more than 268435456 bytes"},
       {"lie", {Index("lie"), Zeros("lie.bin", 1024, 1000)}, "lie.bin is damaged"},
       {"crowd", crowd, "it has 40001 entries"},
+      {"whole",
+       {Index("whole"), {"whole.bin", std::string(kMebibyte, 'x'), true, 0, 65 * kMebibyte}},
+       "whole.bin unpacks to 68157440 bytes, more than the 67108864 that an entry may have"},
   };
   for (const auto& [bundle, entries, problem] : cases) {
     EXPECT_TRUE(IsRefused(bundle, Zip(entries), problem)) << bundle;
