@@ -112,9 +112,16 @@ std::string Archive::Pack(const std::string& name,
   return bytes;
 }
 
-Archive::Archive(std::string fileBytes)
-    : bytes(std::move(fileBytes)), handle(nullptr, zip_discard) {
-  const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr),
+Archive::Archive(std::string fileBytes) : Archive(std::move(fileBytes), {}) {}
+
+std::string Archive::NameOf(std::string_view bytes) {
+  return Archive({}, bytes).name;
+}
+
+Archive::Archive(std::string owned, std::string_view view)
+    : bytes(std::move(owned)), handle(nullptr, zip_discard) {
+  const std::string_view file = view.empty() ? std::string_view(bytes) : view;
+  const Source source(zip_source_buffer_create(file.data(), file.size(), 0, nullptr),
                       zip_source_free);
   handle.reset(Open(source.get(), ZIP_RDONLY | ZIP_CHECKCONS));
 
@@ -139,9 +146,9 @@ Archive::Archive(std::string fileBytes)
     }
     total += entry.size;
   }
-  if (!IsPlausible(total, bytes.size())) {
+  if (!IsPlausible(total, file.size())) {
     throw Error("its entries unpack to {} bytes from {}, more than {} times as many", total,
-                bytes.size(), kMaxRatio);
+                file.size(), kMaxRatio);
   }
 
   for (const zip_stat_t& entry : entries) {

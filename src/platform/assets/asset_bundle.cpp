@@ -37,7 +37,7 @@ std::string WithoutExtension(const std::string& path) {
 
 /// A bundle is known by its file's name, so an index that names another would let it pose as that.
 std::unique_ptr<Archive> OpenArchive(const std::string& path) {
-  std::optional<std::string> bytes = ReadFile(path);
+  std::optional<std::string> bytes = ReadFile(path, Archive::kMaxFileBytes);
   if (!bytes) throw Error("the file cannot be read");
   auto archive = std::make_unique<Archive>(std::move(*bytes));
   if (archive->Name() != ToLower(WithoutFolder(path))) {

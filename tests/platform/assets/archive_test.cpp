@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <filesystem>
 #include <random>
 
 #include "platform/assets/asset_bundle.h"
@@ -162,6 +163,17 @@ TEST_F(Archives, EachBoundIsOneErrorThatNamesThePlace) {
   for (const auto& [bundle, entries, problem] : cases) {
     EXPECT_TRUE(IsRefused(bundle, Zip(entries), problem)) << bundle;
   }
+}
+
+TEST_F(Archives, AFileLongerThanABundleMayBeIsRefusedUnread) {
+  const std::string path = folder.Path() + "/long";
+  WriteFile(path, Zip({Index("long")}));
+  // The file grows with a hole, which takes no disk and would read as zeros.
+  std::filesystem::resize_file(path, Archive::kMaxFileBytes + 1);
+  EXPECT_FALSE(AssetBundle::LoadFromFile(path));
+  EXPECT_EQ(log.Take(LogLevel::Error, path + " cannot be loaded: " + path +
+                                          " is longer than the 268435456 bytes it may have"),
+            1);
 }
 
 TEST_F(Archives, BigEntriesThatShrinkAsContentDoesAreReadWhole) {
