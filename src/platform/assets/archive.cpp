@@ -126,6 +126,8 @@ Archive::Archive(std::string owned, std::string_view view)
   handle.reset(Open(source.get(), ZIP_RDONLY | ZIP_CHECKCONS));
 
   // What the headers say is checked first, so that a bomb is refused before anything is unpacked.
+  // libzip has read the whole central directory by now, so the count bounds only what comes after:
+  // the directory itself is bounded by the file's cap, at 46 bytes or more an entry.
   const zip_int64_t count = zip_get_num_entries(handle.get(), 0);
   if (count > kMaxEntries) throw Error("it has {} entries, more than {}", count, kMaxEntries);
   std::vector<zip_stat_t> entries(count);

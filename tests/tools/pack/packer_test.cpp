@@ -78,6 +78,13 @@ TEST_F(Packer, RefusesAChainOfTemplatesTooLongToLoad) {
   EXPECT_TRUE(ReadFolder(folder.Path() + "/out").empty());
 }
 
+TEST_F(Packer, ABundleTheClientWouldRefuseIsNamedWithItsEntry) {
+  Put("bundles/blank/zeros.bin", std::string(2 << 20, '\0'));
+  EXPECT_THAT([&] { PackInto("out"); },
+              Fails("the bundle \"blank\" cannot be packed: zeros.bin unpacks to 2097152 bytes"));
+  EXPECT_TRUE(ReadFolder(folder.Path() + "/out").empty());
+}
+
 // Files are checked in name order, so here each link finds what it is built from loaded already.
 TEST_F(Packer, RefusesAChainTooLongToLoadWhateverOrderItsLinksLoadIn) {
   constexpr int kLength = 1000;
