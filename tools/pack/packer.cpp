@@ -87,7 +87,11 @@ Dependencies CheckBundles(const FileSet& bundles, const PackOptions& options) {
   options.registerTypes(World::Get<TypeRegistry>());
   auto& store = World::Get<AssetStore>();
   for (const auto& [name, bytes] : bundles) {
-    store.AddBundle(std::make_unique<Archive>(bytes));
+    try {
+      store.AddBundle(std::make_unique<Archive>(bytes));
+    } catch (const std::exception& problem) {
+      throw Error("the bundle \"{}\" cannot be packed: {}", name, problem.what());
+    }
   }
 
   Dependencies dependencies;

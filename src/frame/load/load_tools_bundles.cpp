@@ -59,6 +59,12 @@ void LoadTools::Init() {
 Ref<AssetBundle> LoadTools::Load(const std::string& name) {
   const LoadToolsState& state = LoadToolsState::Get();
   if (!IsPlainFileName(name)) return nullptr;
+  // Any bundle may draw on the built-in one, so a file of that name must not stand in for it.
+  if (ToLower(name) == BuiltinResources::kBundleName) {
+    Log::Error("the bundle \"{}\" comes with the program and is not loaded from {}", name,
+               assetBundlePath());
+    return nullptr;
+  }
   if (state.manifest && !state.hashSuffixes.contains(name)) return nullptr;
   if (const Ref<AssetBundle> registered = FindRegistered(name)) return registered;
 

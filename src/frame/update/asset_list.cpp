@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/assets/asset_bundle.h"
 #include "platform/core/error.h"
 #include "platform/core/file.h"
 #include "platform/core/text.h"
@@ -38,8 +39,9 @@ AssetBundleInfo ParseBundle(std::string_view line, size_t lineIndex) {
 
   const std::string& name = fields[1];
   const std::string lowerName = ToLower(name);
+  // The built-in bundle comes with the program; a downloaded one of its name would stand in for it.
   if (!IsPlainFileName(name) || lowerName == AssetList::kFileName ||
-      lowerName.ends_with(kWritingSuffix)) {
+      lowerName == BuiltinResources::kBundleName || lowerName.ends_with(kWritingSuffix)) {
     Fail(lineIndex, fmt::format("{:?} is not allowed as a bundle's name", name));
   }
   const auto type = ParseInt(fields[0]);

@@ -40,7 +40,7 @@ const std::string& BodyOf(const WebRequest& request) {
 }
 
 std::unique_ptr<WebRequest> RequestPackaged(const std::string& fileName,
-                                            std::optional<size_t> maxBytes = std::nullopt) {
+                                            size_t maxBytes = Archive::kMaxFileBytes) {
   return WebRequest::Get(LoadTools::wwwStreamingAssetsPath() + "/AssetBundle/" + fileName,
                          maxBytes);
 }
@@ -67,10 +67,8 @@ Routine CopyPackagedBundle(std::string name) {
 
 /// Throws unless `bytes` open as a bundle whose index gives it the name it is listed under.
 void CheckIsBundle(const AssetBundleInfo& bundle, const std::string& bytes) {
-  const Archive archive(bytes);
-  if (archive.Name() != ToLower(bundle.name)) {
-    throw Error("The file is the bundle \"{}\"", archive.Name());
-  }
+  const std::string name = Archive::NameOf(bytes);
+  if (name != ToLower(bundle.name)) throw Error("The file is the bundle \"{}\"", name);
 }
 
 }  // namespace
@@ -182,7 +180,8 @@ Routine UIGameLoading::Download(AssetBundleInfo bundle) {
   const std::string url =
       GameConfig::AssetIP() + "/" + EscapeUrlText(bundle.name) + "_" + EscapeUrlText(bundle.md5);
   while (true) {
-    const auto request = WebRequest::Get(url);
+    // The list's size is a float, inexact past 16 MiB, so the bundle cap is the bound.
+    const auto request = WebRequest::Get(url, Archive::kMaxFileBytes);
     const float startTime = Time::Now();
     for (bool isDone = false; !isDone;) {
       co_await NextFrame();

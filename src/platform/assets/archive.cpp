@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kIndexFile = ".index";
 /// Far above a bundle's content, and low enough that a few bundles loading at once fit a phone.
 constexpr zip_uint64_t kMaxUnpackedSize = 256 << 20;
+/// Each entry is read whole into memory; far above an image or a sound, which stay under a MiB.
+constexpr zip_uint64_t kMaxEntrySize = 64 << 20;
 /// Honest content shrinks 3 to 15 times; only long runs of one byte shrink past a hundred.
 constexpr zip_uint64_t kMaxRatio = 100;
 /// Up to this size an entry or a bundle may shrink further, as a short run of blanks does.
@@ -110,13 +112,22 @@ std::string Archive::Pack(const std::string& name,
   return bytes;
 }
 
-Archive::Archive(std::string fileBytes)
-    : bytes(std::move(fileBytes)), handle(nullptr, zip_discard) {
-  const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr),
+Archive::Archive(std::string fileBytes) : Archive(std::move(fileBytes), {}) {}
+
+std::string Archive::NameOf(std::string_view bytes) {
+  return Archive({}, bytes).name;
+}
+
+Archive::Archive(std::string owned, std::string_view view)
+    : bytes(std::move(owned)), handle(nullptr, zip_discard) {
+  const std::string_view file = view.empty() ? std::string_view(bytes) : view;
+  const Source source(zip_source_buffer_create(file.data(), file.size(), 0, nullptr),
                       zip_source_free);
   handle.reset(Open(source.get(), ZIP_RDONLY | ZIP_CHECKCONS));
 
   // What the headers say is checked first, so that a bomb is refused before anything is unpacked.
+  // libzip has read the whole central directory by now, so the count bounds only what comes after:
+  // the directory itself is bounded by the file's cap, at 46 bytes or more an entry.
   const zip_int64_t count = zip_get_num_entries(handle.get(), 0);
   if (count > kMaxEntries) throw Error("it has {} entries, more than {}", count, kMaxEntries);
   std::vector<zip_stat_t> entries(count);
@@ -128,14 +139,18 @@ Archive::Archive(std::string fileBytes)
       throw Error("{} unpacks to {} bytes from {}, more than {} times as many", entry.name,
                   entry.size, entry.comp_size, kMaxRatio);
     }
+    if (entry.size > kMaxEntrySize) {
+      throw Error("{} unpacks to {} bytes, more than the {} that an entry may have", entry.name,
+                  entry.size, kMaxEntrySize);
+    }
     if (entry.size > kMaxUnpackedSize - total) {
       throw Error("its entries unpack to more than {} bytes, at {}", kMaxUnpackedSize, entry.name);
     }
     total += entry.size;
   }
-  if (!IsPlausible(total, bytes.size())) {
+  if (!IsPlausible(total, file.size())) {
     throw Error("its entries unpack to {} bytes from {}, more than {} times as many", total,
-                bytes.size(), kMaxRatio);
+                file.size(), kMaxRatio);
   }
 
   for (const zip_stat_t& entry : entries) {

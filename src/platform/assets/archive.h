@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct zip;
@@ -13,6 +14,9 @@ namespace velkor {
 /// the file may be replaced while the bundle is loaded. All failures throw.
 class Archive {
  public:
+  /// A bundle's file is held whole in memory: as much as its entries may unpack to.
+  static constexpr size_t kMaxFileBytes = 256 << 20;
+
   /// The same input gives the same bytes.
   static std::string Pack(const std::string& name, const std::map<std::string, std::string>& files);
 
@@ -20,6 +24,8 @@ class Archive {
   /// one that unpacks to far more than a bundle holds. Entries are unpacked again when read.
   explicit Archive(std::string bytes);
   Archive(const Archive&) = delete;
+  /// Checks `bytes` as the constructor does, without taking a copy, and gives its index's name.
+  static std::string NameOf(std::string_view bytes);
   Archive& operator=(const Archive&) = delete;
 
   const std::string& Name() const { return name; }
@@ -29,6 +35,9 @@ class Archive {
   std::string Read(const std::string& file) const;
 
  private:
+  /// Opens `view`, or `owned` if `view` is empty.
+  Archive(std::string owned, std::string_view view);
+
   std::string bytes;
   std::unique_ptr<zip, void (*)(zip*)> handle;
   std::string name;

@@ -17,8 +17,14 @@ namespace velkor {
 namespace {
 
 /// An asset loads what it is built from within its own load, as templates, scenes and skeletons
-/// do, so a chain of them recurses; honest content nests under ten levels.
+/// do, so a chain of them recurses; honest content nests under ten levels. An asset's depth counts
+/// the assets that were loaded already too, so that whether a chain loads does not hang on the
+/// order in which its links were first asked for.
 constexpr int kMaxNestedLoads = 64;
+
+std::string TooDeep() {
+  return fmt::format("assets are loaded within one another more than {} deep", kMaxNestedLoads);
+}
 
 std::string WithoutFolder(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
@@ -31,7 +37,7 @@ std::string WithoutExtension(const std::string& path) {
 
 /// A bundle is known by its file's name, so an index that names another would let it pose as that.
 std::unique_ptr<Archive> OpenArchive(const std::string& path) {
-  std::optional<std::string> bytes = ReadFile(path);
+  std::optional<std::string> bytes = ReadFile(path, Archive::kMaxFileBytes);
   if (!bytes) throw Error("the file cannot be read");
   auto archive = std::make_unique<Archive>(std::move(*bytes));
   if (archive->Name() != ToLower(WithoutFolder(path))) {
@@ -92,6 +98,15 @@ std::string AssetBundle::ReadFile(const std::string& file) const {
   return archive->Read(file);
 }
 
+Json AssetBundle::ParseJson(const std::string& file) const {
+  const std::string text = ReadFile(file);
+  if (text.size() > kMaxJsonBytes) {
+    throw Error("{}/{}: {} bytes, more than the {} that are parsed as JSON", name, file,
+                text.size(), kMaxJsonBytes);
+  }
+  return Json::Parse(text, name + '/' + file);
+}
+
 Ref<Asset> AssetBundle::LoadAsset(const std::string& assetName, const TypeInfo& type) {
   try {
     return Contains(assetName, type) ? &Require(assetName, type) : nullptr;
@@ -120,9 +135,13 @@ Asset& AssetBundle::Require(const std::string& assetName, const TypeInfo& type) 
   if (isNew) Read(place->first, entry);
   if (!entry.asset) throw Error("{}/{} is built from itself", name, *file);
 
-  if (std::set<std::string>* needs = World::Get<AssetStore>().needsOfCurrentLoad) {
-    needs->insert(name);
-    needs->insert(entry.needs.begin(), entry.needs.end());
+  if (Loaded* outer = World::Get<AssetStore>().currentLoad) {
+    if (entry.depth >= kMaxNestedLoads) {
+      throw Error("{}/{}: {}", name, *file, TooDeep());
+    }
+    outer->depth = std::max(outer->depth, entry.depth + 1);
+    outer->needs.insert(name);
+    outer->needs.insert(entry.needs.begin(), entry.needs.end());
   }
   return *entry.asset;
 }
@@ -157,21 +176,19 @@ bool AssetBundle::Holds(const std::string& file, const TypeInfo& type) const {
   const std::string extension = ToLower(file.substr(WithoutExtension(file).size()));
   if (std::ranges::count(type.fileExtensions, extension) == 0) return false;
   if (extension != ".asset" || assets.contains({file, &type})) return true;
-  return Json::Parse(ReadFile(file), name + '/' + file)["type"].AsText() == type.name;
+  return ParseJson(file)["type"].AsText() == type.name;
 }
 
 void AssetBundle::Read(const Key& key, Loaded& entry) {
   const AssetSource source(*this, key.first);
   AssetStore& store = World::Get<AssetStore>();
-  std::set<std::string>* outerNeeds = std::exchange(store.needsOfCurrentLoad, &entry.needs);
+  Loaded* const outer = std::exchange(store.currentLoad, &entry);
   const auto leave = [&] {
-    store.needsOfCurrentLoad = outerNeeds;
+    store.currentLoad = outer;
     --store.nestedLoads;
   };
   try {
-    if (++store.nestedLoads > kMaxNestedLoads) {
-      throw Error("assets are loaded within one another more than {} deep", kMaxNestedLoads);
-    }
+    if (++store.nestedLoads > kMaxNestedLoads) throw Error(TooDeep());
     std::unique_ptr<Asset> asset(static_cast<Asset*>(key.second->makeObject().release()));
     asset->name = WithoutExtension(WithoutFolder(key.first));
     asset->Load(source);

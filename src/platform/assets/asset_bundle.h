@@ -13,6 +13,7 @@
 namespace velkor {
 
 class Archive;
+class Json;
 
 /// A loaded bundle file. Its assets are found by class and name, in any letter case, with or
 /// without folder and extension; each is loaded at first use and then kept.
@@ -33,8 +34,15 @@ class AssetBundle : public Object {
   /// Short and in lower case.
   const std::string& Name() const { return name; }
   const std::vector<std::string>& Files() const;
+  /// A parsed document takes up to 16 times its text, as a list of zeros does; honest entries stay
+  /// under a hundred KiB.
+  static constexpr size_t kMaxJsonBytes = 4 << 20;
+
   /// By its exact path; throws when there is none.
   std::string ReadFile(const std::string& file) const;
+  /// As `ReadFile`, parsed; throws, before parsing, when it is longer than `kMaxJsonBytes`. Errors
+  /// name "bundle/file".
+  Json ParseJson(const std::string& file) const;
 
   /// None when there is no such asset, or, with a log line, when its file is bad.
   Ref<Asset> LoadAsset(const std::string& assetName, const TypeInfo& type);
@@ -61,6 +69,8 @@ class AssetBundle : public Object {
   struct Loaded {
     std::unique_ptr<Asset> asset;  ///< Null while it is loading.
     std::set<std::string> needs;
+    /// 1 and the largest depth of the assets it required, whether they were loaded already or not.
+    int depth = 1;
   };
   using Key = std::pair<std::string, const TypeInfo*>;
   using LoadedAssets = std::map<Key, Loaded>;

@@ -37,7 +37,7 @@ std::string AssetSource::Bytes() const {
 }
 
 Json AssetSource::ParseJson() const {
-  return Json::Parse(Bytes(), Origin());
+  return bundle.ParseJson(file);
 }
 
 JsonReader AssetSource::Reader() const {

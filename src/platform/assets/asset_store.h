@@ -30,8 +30,8 @@ class AssetStore : public FrameService {
   /// After this frame's destruction, when no callback is running.
   void RunAtFrameEnd(std::function<void()> job) { frameEndJobs.push_back(std::move(job)); }
 
-  /// Where the asset that is loading collects the names of the bundles it draws on.
-  std::set<std::string>* needsOfCurrentLoad = nullptr;
+  /// The asset that is loading, which collects the names of the bundles it draws on and its depth.
+  AssetBundle::Loaded* currentLoad = nullptr;
   /// How many assets are loading, each within the load of the one before.
   int nestedLoads = 0;
 

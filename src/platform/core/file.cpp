@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "platform/core/error.h"
@@ -28,10 +30,17 @@ bool WriteThrough(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::error_code error;
-  const auto size = fs::file_size(path, error);
-  const File file(error ? nullptr : std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return std::nullopt;
+  return ReadFile(path, std::numeric_limits<size_t>::max());
+}
+
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
+  const File file(std::fopen(path.c_str(), "rb"), std::fclose);
+  struct stat status {};
+  if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  const auto size = static_cast<uintmax_t>(status.st_size);
+  if (size > maxBytes) throw Error("{} is longer than the {} bytes it may have", path, maxBytes);
 
   std::string bytes(size, '\0');
   if (std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;

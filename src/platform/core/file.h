@@ -8,6 +8,9 @@ namespace velkor {
 
 /// The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+/// As above, but a file longer than `maxBytes` throws, naming it and the bound, and none of it is
+/// read. The length is the open file's, so one that grows meanwhile is read only that far.
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes);
 
 /// What `WriteFile` puts after a file's name for the copy it writes before renaming it. A folder
 /// that takes names from outside refuses names with this ending, which the next write would lose.

@@ -1,9 +1,5 @@
 #include "platform/io/web_request.h"
 
-#include <fmt/format.h>
-
-#include <filesystem>
-
 #include "platform/core/error.h"
 #include "platform/core/file.h"
 #include "platform/io/web_form.h"
@@ -15,20 +11,13 @@ constexpr std::chrono::seconds kSilenceLimit{30};
 constexpr std::string_view kFileScheme = "file://";
 
 HttpOutcome ReadPackaged(const std::string& path, std::optional<size_t> maxBytes) {
-  const auto isTooLong = [&](uintmax_t size) { return maxBytes && size > *maxBytes; };
-  const auto tooLong = [&] {
-    return HttpOutcome{
-        .error = fmt::format("{} is longer than the {} bytes it may have", path, *maxBytes)};
-  };
-
-  // Asked first, so that a long file is never read; the second look is for one that grew since.
-  std::error_code unknownSize;
-  const uintmax_t size = std::filesystem::file_size(path, unknownSize);
-  if (!unknownSize && isTooLong(size)) return tooLong();
-  std::optional<std::string> bytes = ReadFile(path);
-  if (!bytes) return {.error = "cannot read " + path};
-  if (isTooLong(bytes->size())) return tooLong();
-  return {.body = std::move(*bytes)};
+  try {
+    std::optional<std::string> bytes = maxBytes ? ReadFile(path, *maxBytes) : ReadFile(path);
+    if (!bytes) return {.error = "cannot read " + path};
+    return {.body = std::move(*bytes)};
+  } catch (const Error& tooLong) {
+    return {.error = tooLong.what()};
+  }
 }
 
 }  // namespace

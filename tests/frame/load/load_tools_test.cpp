@@ -64,6 +64,14 @@ TEST_F(LoadToolsTest, ABundleIsRegisteredOnlyUnderTheNameItWasAskedFor) {
   EXPECT_EQ(LoadTools::LoadTxt("sea", "chart"), "the true chart");
 }
 
+TEST_F(LoadToolsTest, NoFileStandsInForTheBuiltInBundle) {
+  Install("builtin", {{"chart.txt", "posing"}});
+  EXPECT_FALSE(LoadTools::LoadAssetBundle("BuiltIn"));
+  EXPECT_EQ(log.Take(LogLevel::Error, "the bundle \"builtin\" comes with the program"), 1);
+  const Ref<AssetBundle> builtin = BuiltinResources::Bundle();
+  EXPECT_FALSE(builtin && builtin->Contains("chart", TypeOf<TextAsset>()));
+}
+
 TEST_F(LoadToolsTest, CopyTakesItsParentsOriginAndLayer) {
   Install("port", {{"Crane.json", R"({"Transform": {"localPosition": [1, 2, 3]},
                                       "children": [{"name": "Hook"}]})"}});

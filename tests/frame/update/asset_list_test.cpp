@@ -46,8 +46,9 @@ TEST(AssetList, RefusesAListPastItsLineOrByteCap) {
 }
 
 TEST(AssetList, RefusesNamesThatAreNotABundlesOwnFile) {
-  for (const std::string& name : {""s, "."s, ".."s, "../up"s, "/root"s, "a\\b"s, "a\0b"s,
-                                  "assetslist.txt"s, "assetslist.txt.writing"s, "Ui.WRITING"s}) {
+  for (const std::string& name :
+       {""s, "."s, ".."s, "../up"s, "/root"s, "a\\b"s, "a\0b"s, "assetslist.txt"s,
+        "assetslist.txt.writing"s, "Ui.WRITING"s, "builtin"s, "BuiltIn"s}) {
     EXPECT_THROW(AssetList::Parse("1\n0," + name + ",v,1,0"), Error) << name;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <filesystem>
 #include <random>
 
 #include "platform/assets/asset_bundle.h"
@@ -155,10 +156,24 @@ TEST_F(Archives, EachBoundIsOneErrorThatNamesThePlace) {
       {"over", over, "its entries unpack to more than 268435456 bytes"},
       {"lie", {Index("lie"), Zeros("lie.bin", 1024, 1000)}, "lie.bin is damaged"},
       {"crowd", crowd, "it has 40001 entries"},
+      {"whole",
+       {Index("whole"), {"whole.bin", std::string(kMebibyte, 'x'), true, 0, 65 * kMebibyte}},
+       "whole.bin unpacks to 68157440 bytes, more than the 67108864 that an entry may have"},
   };
   for (const auto& [bundle, entries, problem] : cases) {
     EXPECT_TRUE(IsRefused(bundle, Zip(entries), problem)) << bundle;
   }
+}
+
+TEST_F(Archives, AFileLongerThanABundleMayBeIsRefusedUnread) {
+  const std::string path = folder.Path() + "/long";
+  WriteFile(path, Zip({Index("long")}));
+  // The file grows with a hole, which takes no disk and would read as zeros.
+  std::filesystem::resize_file(path, Archive::kMaxFileBytes + 1);
+  EXPECT_FALSE(AssetBundle::LoadFromFile(path));
+  EXPECT_EQ(log.Take(LogLevel::Error, path + " cannot be loaded: " + path +
+                                          " is longer than the 268435456 bytes it may have"),
+            1);
 }
 
 TEST_F(Archives, BigEntriesThatShrinkAsContentDoesAreReadWhole) {

@@ -134,6 +134,28 @@ TEST_F(Templates, OneTallerThanAnyTreeUnderAParentIsRefused) {
   EXPECT_TRUE(Instantiate(bundle->Load<ObjectTemplate>("T1")->Root()));
 }
 
+/// An empty object padded to `size` with blanks that do not shrink far, as honest text does not.
+std::string PaddedObject(size_t size) {
+  constexpr std::string_view kBlanks = " \t\n\r";
+  std::string text = "{}";
+  for (uint32_t state = 1; text.size() < size; state = state * 1103515245 + 12345) {
+    text += kBlanks[state >> 30];
+  }
+  return text;
+}
+
+TEST_F(Templates, OneTooLongToParseIsRefusedBeforeItIsParsed) {
+  const auto bundle =
+      AddBundle("long", {{"Edge.json", PaddedObject(AssetBundle::kMaxJsonBytes)},
+                         {"Over.json", PaddedObject(AssetBundle::kMaxJsonBytes + 1)}});
+  EXPECT_TRUE(bundle->Load<ObjectTemplate>("Edge"));
+  EXPECT_FALSE(bundle->Load<ObjectTemplate>("Over"));
+  EXPECT_EQ(
+      log.Take(LogLevel::Error,
+               "long/Over.json: 4194305 bytes, more than the 4194304 that are parsed as JSON"),
+      1);
+}
+
 TEST_F(Templates, ASingleSceneReplacesAllButWhatIsKept) {
   AddBundle("scenes", {{"Port.scene", R"({"children": [{"name": "new", "Probe": {}}]})"},
                        {"Pub.scene", R"({"children": [{"name": "pub"}]})"}});

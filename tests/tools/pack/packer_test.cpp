@@ -78,5 +78,25 @@ TEST_F(Packer, RefusesAChainOfTemplatesTooLongToLoad) {
   EXPECT_TRUE(ReadFolder(folder.Path() + "/out").empty());
 }
 
+TEST_F(Packer, ABundleTheClientWouldRefuseIsNamedWithItsEntry) {
+  Put("bundles/blank/zeros.bin", std::string(2 << 20, '\0'));
+  EXPECT_THAT([&] { PackInto("out"); },
+              Fails("the bundle \"blank\" cannot be packed: zeros.bin unpacks to 2097152 bytes"));
+  EXPECT_TRUE(ReadFolder(folder.Path() + "/out").empty());
+}
+
+// Files are checked in name order, so here each link finds what it is built from loaded already.
+TEST_F(Packer, RefusesAChainTooLongToLoadWhateverOrderItsLinksLoadIn) {
+  constexpr int kLength = 1000;
+  Put("bundles/chain/T0000.json", "{}");
+  for (int i = 1; i <= kLength; ++i) {
+    Put(fmt::format("bundles/chain/T{:04}.json", i), fmt::format(R"({{"from": "T{:04}"}})", i - 1));
+  }
+  EXPECT_THAT([&] { PackInto("out"); },
+              Fails("chain/T0064.json: from: chain/T0063.json: assets are loaded within one "
+                    "another more than 64 deep"));
+  EXPECT_TRUE(ReadFolder(folder.Path() + "/out").empty());
+}
+
 }  // namespace
 }  // namespace velkor
