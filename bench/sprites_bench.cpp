@@ -23,7 +23,16 @@ constexpr int kSpritePixels = 16;
 constexpr int kPictures = 8;
 constexpr double kFrame = 1.0 / 60;
 
-/// Makes the camera and the sprites, and gives the function that moves each of them.
+/// Ends the chunks below with the function that moves each sprite, as scripts do.
+constexpr const char* kMove = R"(  return function()
+    local sway = math.sin(Time.now) * 0.1
+    for i = 1, #transforms do
+      transforms[i].localPosition = Vector3(xs[i] + sway, ys[i], 0)
+    end
+  end
+)";
+
+/// Makes the camera and the sprites.
 constexpr const char* kScene = R"(
   local pictures = ...
   local camera = SceneObject("Camera"):AddComponent(Camera)
@@ -36,12 +45,6 @@ constexpr const char* kScene = R"(
     local renderer = SceneObject("Sprite"):AddComponent(SpriteRenderer)
     renderer.sprite = pictures[i % #pictures + 1]
     transforms[i], xs[i], ys[i] = renderer.transform, i % 100 * 0.124 - 6.2, i // 100 * 0.138 - 3.45
-  end
-  return function()
-    local sway = math.sin(Time.now) * 0.1
-    for i = 1, #transforms do
-      transforms[i].localPosition = Vector3(xs[i] + sway, ys[i], 0)
-    end
   end
 )";
 
@@ -62,7 +65,7 @@ struct SpriteScene {
       pictures.push_back(sprite);
     }
     pages = packer.Pack();
-    move = lua.Compile(kScene, "sprites").Call<ScriptValue>(pictures);
+    move = lua.Compile(std::string(kScene) + kMove, "sprites").Call<ScriptValue>(pictures);
     RunFrame();
   }
 
@@ -102,19 +105,13 @@ void OneBuffer(benchmark::State& state) {
   state.counters["draw_calls"] = 1;
 }
 
-/// The scene's Lua loop, word for word, over the least that Lua itself needs: `Vector3` makes a
-/// bare userdata of three floats and a transform's `__newindex` copies them. What this costs is
-/// the interpreter's share of `Sprites/scene`, which no binding can go below.
+/// The scene's moving over the least that Lua itself needs: `Vector3` makes a bare userdata of
+/// three floats and a transform's `__newindex` copies them. What this costs is the interpreter's
+/// share of `Sprites/scene`, which no binding can go below.
 constexpr const char* kLoopByHand = R"(
   local transforms, xs, ys = {}, {}, {}
   for i = 1, 5000 do
     transforms[i], xs[i], ys[i] = NewTransform(), i % 100 * 0.124 - 6.2, i // 100 * 0.138 - 3.45
-  end
-  return function()
-    local sway = math.sin(Time.now) * 0.1
-    for i = 1, #transforms do
-      transforms[i].localPosition = Vector3(xs[i] + sway, ys[i], 0)
-    end
   end
 )";
 
@@ -158,7 +155,8 @@ void LoopByHand(benchmark::State& state) {
   lua_pushnumber(lua, 0.5);
   lua_setfield(lua, -2, "now");
   lua_setglobal(lua, "Time");
-  if (luaL_loadstring(lua, kLoopByHand) != LUA_OK || lua_pcall(lua, 0, 1, 0) != LUA_OK) {
+  if (luaL_loadstring(lua, (std::string(kLoopByHand) + kMove).c_str()) != LUA_OK ||
+      lua_pcall(lua, 0, 1, 0) != LUA_OK) {
     state.SkipWithError(lua_tostring(lua, -1));
   }
   for (auto _ : state) {
