@@ -241,6 +241,7 @@ const Overloads& KeepOverloads(lua_State* lua, Overloads overloads) {
       candidates[size].push_back(method);
     }
   }
+  overloads.byStackSize.reserve(candidates.size());
   for (const std::vector<const MethodInfo*>& methods : candidates) {
     const bool isQuick = methods.size() == 1 &&
                          std::ranges::all_of(methods.front()->parameters,
