@@ -53,13 +53,19 @@ void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 co
   const auto base = static_cast<uint32_t>(vertices.size());
   const Vector2 max = rect.Max();
   const Vector2 uvMax = uv.Max();
-  vertices.push_back({toWorld.MultiplyPoint({rect.x, rect.y, 0}), color, uv.Min()});
-  vertices.push_back({toWorld.MultiplyPoint({rect.x, max.y, 0}), color, {uv.x, uvMax.y}});
-  vertices.push_back({toWorld.MultiplyPoint(Vector3(max)), color, uvMax});
-  vertices.push_back({toWorld.MultiplyPoint({max.x, rect.y, 0}), color, {uvMax.x, uv.y}});
-  for (const uint32_t corner : kQuadTriangles) {
-    indices.push_back(base + corner);
+  // Each list grows once for the rectangle, rather than once for each corner and index.
+  const Vertex corners[] = {
+      {toWorld.MultiplyPoint({rect.x, rect.y, 0}), color, uv.Min()},
+      {toWorld.MultiplyPoint({rect.x, max.y, 0}), color, {uv.x, uvMax.y}},
+      {toWorld.MultiplyPoint(Vector3(max)), color, uvMax},
+      {toWorld.MultiplyPoint({max.x, rect.y, 0}), color, {uvMax.x, uv.y}},
+  };
+  vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+  uint32_t triangles[std::size(kQuadTriangles)];
+  for (size_t i = 0; i < std::size(kQuadTriangles); ++i) {
+    triangles[i] = base + kQuadTriangles[i];
   }
+  indices.insert(indices.end(), std::begin(triangles), std::end(triangles));
 }
 
 void DrawList::AddMesh(Paint paint, const Mesh& mesh, const Matrix& toWorld) {

@@ -23,13 +23,31 @@ struct ScriptValue::Held {
   int luaType;
 };
 
+/// Room for a number, a boolean or an optional one.
+inline constexpr size_t kQuickSize = 16;
+
+/// How a call read directly takes one parameter, worked out when the overloads are kept.
+struct QuickParameter {
+  const ValueType* scalar;  ///< The number or boolean given by Lua.
+  bool isOptional = false;
+  size_t offset = 0;  ///< Of the scalar within the optional.
+  /// The optional's bytes without a value, and with a default one.
+  alignas(std::max_align_t) std::byte empty[kQuickSize] = {};
+  alignas(std::max_align_t) std::byte given[kQuickSize] = {};
+};
+
+/// The one overload that a size of stack can suit, when all its parameters are numbers or
+/// booleans, plain or optional.
+struct QuickCall {
+  const MethodInfo* method = nullptr;  ///< Null where there is no such overload.
+  std::vector<QuickParameter> parameters;
+};
+
 /// The methods of one class that share a name.
 struct Overloads {
   const TypeInfo* type;
   std::vector<const MethodInfo*> methods;
-  /// By the size of the Lua stack at the call: the one overload that so many arguments can suit,
-  /// when all its parameters are numbers or booleans, plain or optional. Null where that is not so.
-  std::vector<const MethodInfo*> byStackSize;
+  std::vector<QuickCall> byStackSize;  ///< By the size of the Lua stack at the call.
 };
 
 inline bool IsAssignable(const FieldInfo& field) {
@@ -141,8 +159,9 @@ void SetInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollec
 /// Keeps the set for the life of the state, with what speeds up its calls.
 const Overloads& KeepOverloads(lua_State* lua, Overloads overloads);
 void PushMethod(lua_State* lua, Overloads overloads);
-/// Calls the first overload that suits the whole stack, and pushes its result.
-int CallOverloads(lua_State* lua, const Overloads& overloads);
+/// Calls the first overload that suits the stack above its first `skipped` values, such as the
+/// class that a constructor is called on, and pushes its result.
+int CallOverloads(lua_State* lua, const Overloads& overloads, int skipped = 0);
 
 /// Raises a Lua error with the script's current place before it.
 [[noreturn]] void RaiseError(lua_State* lua, const std::string& message);

@@ -1,15 +1,13 @@
 // Calls from Lua to described methods.
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/text.h"
 #include "platform/script/binding.h"
 
 namespace velkor {
 namespace {
-
-/// Room for a number, a boolean or an optional one.
-constexpr size_t kQuickSize = 16;
 
 /// The arguments of one call. Numbers, the common case, need no construction.
 class Arguments {
@@ -50,9 +48,9 @@ class Arguments {
   size_t constructed = 0;
 };
 
-/// The instance in the first argument, as an address of `type`; null if it is none.
-void* SelfOf(lua_State* lua, const TypeInfo& type) {
-  const Box* box = ToBox(lua, 1);
+/// The instance in the argument at `index`, as an address of `type`; null if it is none.
+void* SelfOf(lua_State* lua, const TypeInfo& type, int index = 1) {
+  const Box* box = ToBox(lua, index);
   void* self = box && box->type ? box->Self() : nullptr;
   return !self || box->type == &type ? self : box->type->CastTo(type, self);
 }
@@ -138,34 +136,47 @@ inline bool ReadScalar(lua_State* lua, int index, const ValueType& type, void* a
   }
 }
 
-inline bool ReadQuick(lua_State* lua, int index, const ValueType& type, void* address) {
-  if (type.kind != ValueKind::Optional) return ReadScalar(lua, index, type, address);
+inline bool ReadQuick(lua_State* lua, int index, const QuickParameter& parameter,
+                      std::byte* address) {
+  if (!parameter.isOptional) return ReadScalar(lua, index, *parameter.scalar, address);
+  // The optional is trivial, so its bytes made once serve each call.
+  if (lua_isnoneornil(lua, index)) {
+    std::memcpy(address, parameter.empty, kQuickSize);
+    return true;
+  }
+  std::memcpy(address, parameter.given, kQuickSize);
+  return ReadScalar(lua, index, *parameter.scalar, address + parameter.offset);
+}
+
+QuickParameter QuickParameterOf(const ValueType& type) {
+  if (type.kind != ValueKind::Optional) return {.scalar = &type};
   const auto& optional = type.As<ListType>();
-  const bool isGiven = !lua_isnoneornil(lua, index);
-  optional.Construct(address);
-  if (!isGiven) return true;
-  optional.Reset(address, 1);
-  return ReadScalar(lua, index, optional.Element(), optional.At(address, 0).address);
+  QuickParameter parameter{.scalar = &optional.Element(), .isOptional = true};
+  optional.Construct(parameter.empty);
+  optional.Construct(parameter.given);
+  optional.Reset(parameter.given, 1);
+  parameter.offset =
+      static_cast<std::byte*>(optional.At(parameter.given, 0).address) - parameter.given;
+  return parameter;
 }
 
 /// The count of results, or -1 when the call needs the general matching, which also explains
 /// what is wrong with it.
-int CallQuickly(lua_State* lua, const Overloads& overloads) {
-  const auto stackSize = static_cast<size_t>(lua_gettop(lua));
+int CallQuickly(lua_State* lua, const Overloads& overloads, int skipped) {
+  const auto stackSize = static_cast<size_t>(lua_gettop(lua) - skipped);
   if (stackSize >= overloads.byStackSize.size()) return -1;
-  const MethodInfo* method = overloads.byStackSize[stackSize];
+  const QuickCall& call = overloads.byStackSize[stackSize];
+  const MethodInfo* method = call.method;
   if (!method) return -1;
 
-  const int first = method->isStatic ? 1 : 2;
+  const int first = skipped + (method->isStatic ? 1 : 2);
   alignas(std::max_align_t) std::byte values[MethodInfo::kMaxParameters][kQuickSize];
   void* addresses[MethodInfo::kMaxParameters];
-  for (size_t i = 0; i < method->parameters.size(); ++i) {
+  for (size_t i = 0; i < call.parameters.size(); ++i) {
     addresses[i] = values[i];
-    if (!ReadQuick(lua, first + static_cast<int>(i), *method->parameters[i].type, values[i])) {
-      return -1;
-    }
+    if (!ReadQuick(lua, first + static_cast<int>(i), call.parameters[i], values[i])) return -1;
   }
-  void* self = method->isStatic ? nullptr : SelfOf(lua, *overloads.type);
+  void* self = method->isStatic ? nullptr : SelfOf(lua, *overloads.type, skipped + 1);
   if (!self && !method->isStatic) return -1;
 
   const ValueType* resultType = method->resultType;
@@ -183,7 +194,10 @@ int CallQuickly(lua_State* lua, const Overloads& overloads) {
   return 1;
 }
 
-int Dispatch(lua_State* lua, const Overloads& overloads) {
+int Dispatch(lua_State* lua, const Overloads& overloads, int skipped) {
+  for (int i = 0; i < skipped; ++i) {
+    lua_remove(lua, 1);
+  }
   const TypeInfo& type = *overloads.type;
   for (Match match : {Match::Exact, Match::Loose}) {
     if (match == Match::Exact && overloads.methods.size() == 1) continue;
@@ -204,11 +218,11 @@ int CallMethod(lua_State* lua) {
 
 }  // namespace
 
-int CallOverloads(lua_State* lua, const Overloads& overloads) {
+int CallOverloads(lua_State* lua, const Overloads& overloads, int skipped) {
   const std::string& name = overloads.methods.front()->name;
   return AsMember(*overloads.type, name, [&] {
-    const int results = CallQuickly(lua, overloads);
-    return results >= 0 ? results : Dispatch(lua, overloads);
+    const int results = CallQuickly(lua, overloads, skipped);
+    return results >= 0 ? results : Dispatch(lua, overloads, skipped);
   });
 }
 
@@ -227,11 +241,17 @@ const Overloads& KeepOverloads(lua_State* lua, Overloads overloads) {
       candidates[size].push_back(method);
     }
   }
+  overloads.byStackSize.reserve(candidates.size());
   for (const std::vector<const MethodInfo*>& methods : candidates) {
     const bool isQuick = methods.size() == 1 &&
                          std::ranges::all_of(methods.front()->parameters,
                                              [](const Parameter& p) { return IsQuick(*p.type); });
-    overloads.byStackSize.push_back(isQuick ? methods.front() : nullptr);
+    QuickCall& call = overloads.byStackSize.emplace_back();
+    if (!isQuick) continue;
+    call.method = methods.front();
+    for (const Parameter& parameter : call.method->parameters) {
+      call.parameters.push_back(QuickParameterOf(*parameter.type));
+    }
   }
   return Binding::Of(lua).overloadSets.emplace_back(std::move(overloads));
 }

@@ -100,8 +100,7 @@ int ToText(lua_State* lua) {
 
 /// `Class(...)` of a class with described constructors, whose overloads are the upvalue.
 int ConstructByOverloads(lua_State* lua) {
-  lua_remove(lua, 1);
-  return CallOverloads(lua, *static_cast<Overloads*>(lua_touserdata(lua, lua_upvalueindex(1))));
+  return CallOverloads(lua, *static_cast<Overloads*>(lua_touserdata(lua, lua_upvalueindex(1))), 1);
 }
 
 /// `Class(...)` of a class without constructors: a record from its fields in order.

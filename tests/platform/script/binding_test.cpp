@@ -153,6 +153,8 @@ TEST_F(Binding, NumbersAndVectorsGoInAsAnyValue) {
            "return bird.transform.localPosition == Vector3(1, 2, 3)",
            "bird.transform.localPosition = Vector2(4, 5); "
            "return bird.transform.localPosition == Vector3(4, 5, 0)",
+           "local v = Vector3(0 / 0, -1 / 0, 7); return v.x ~= v.x and v.y == -math.huge",
+           "return Vector3(nil, 2).y == 2 and Vector3(nil, 2).x == 0 and Vector3(3).z == 0",
        }) {
     EXPECT_TRUE(lua->Run(check).As<bool>()) << check;
   }
@@ -170,6 +172,9 @@ TEST_F(Binding, NumbersAndVectorsGoInAsAnyValue) {
       {"dead:Flap(1, 2)", "Parrot.Flap: ", "called on a Parrot, got a destroyed Parrot"},
       {"bird.Flap(1, 2, 3)", "Parrot.Flap: ", "called on a Parrot, got 1"},
       {"return Vector3('x')", "Vector3.new: ", "expected number or nil, got text"},
+      {"return Vector3(1, 2, 'z')",
+       "Vector3.new: ", "argument z (3): expected number or nil, got text"},
+      {"return Vector3(1, 2, 3, 4)", "Vector3.new: ", "expected 3 arguments, got 4"},
       {"deadPlace.localPosition = Vector3()", "Transform.localPosition: ", "destroyed"},
       {"bird.transform.localPosition = Color()",
        "Transform.localPosition: ", "the value: expected Vector3, got Color"},
