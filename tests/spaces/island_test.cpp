@@ -8,10 +8,11 @@
 namespace velkor {
 namespace {
 
-/// The camera looks straight down from 10 units, and sees 20 of the ground's depth.
+/// The camera looks straight down from 10 units, and sees 20 of the ground's depth and 35.6 of its
+/// width.
 class IslandTest : public SpaceTest {
  protected:
-  IslandTest() {
+  explicit IslandTest(std::string_view camera = R"("distance": 10)") {
     root = Spawn(R"({
       "AdventureIsland": {"gridSize": 2},
       "AdventureIslandSpace": {"player": "Player", "dragCamera": "Camera"},
@@ -22,7 +23,8 @@ class IslandTest : public SpaceTest {
         {"name": "Hill", "layer": "ground", "BoxCollider": {"center": [2, 0, 0], "size": [1, 3, 1]}},
         {"name": "Camera", "tag": "MainCamera", "Camera": {"fieldOfView": 90},
          "Transform": {"localPosition": [0, 10, 0], "localRotation": [90, 0, 0]},
-         "AdventureCameraDrag": {"followTarget": "/Player", "viewTarget": "/Map", "boxCollider": "/", "distance": 10}},
+         "AdventureCameraDrag": {"followTarget": "/Player", "viewTarget": "/Map", "boxCollider": "/", )" +
+                 std::string(camera) + R"(}},
         {"name": "gridRoot", "children": [
           {"name": "A", "AdventureGrid": {"ID": "7", "X": 0, "Y": 1}},
           {"name": "Twin", "AdventureGrid": {"ID": "8", "X": 0, "Y": 1}},
@@ -38,6 +40,12 @@ class IslandTest : public SpaceTest {
   Ref<SceneObject> root;
   Ref<AdventureIsland> island;
   Ref<AdventureIslandSpace> space;
+};
+
+/// The island is 60 wide, so its bounds cross when the view is 80 units deep and 142 wide.
+class FarIslandTest : public IslandTest {
+ protected:
+  FarIslandTest() : IslandTest(R"("distance": 40, "overstepDis": [60, 10])") {}
 };
 
 TEST_F(IslandTest, ATapReportsOnlyTheCellThatIsReallyThere) {
@@ -94,6 +102,19 @@ TEST_F(IslandTest, TheCameraGrabsTheGroundAndKeepsItsViewInside) {
   space->FollowTarget();
   Step();
   EXPECT_THAT(Eye(), IsAt(Vector3(30 - 10 * 16 / 9.0f, 10, -10)));
+}
+
+TEST_F(FarIslandTest, WhereTheViewIsWiderTheFigureAndADragLeaveTheCameraAtTheMiddle) {
+  space->player->GetTransform().SetPosition({10, 0, 5});
+  StepSeconds(0.1);
+  const Vector3 followed = Eye();
+  EXPECT_THAT(followed, IsAt(Vector3(0, 40, 0)));
+
+  player::Press({640, 360});
+  player::Move({400, 300});
+  player::Release({400, 300});
+  StepSeconds(1);
+  EXPECT_THAT(Eye(), IsAt(followed));
 }
 
 TEST_F(IslandTest, AHexagonFacesUp) {

@@ -35,8 +35,12 @@ Vector3 ClampInto(Vector3 point, const Bounds& box) {
 }
 
 std::optional<Vector3> PlaceWithin(Vector3 point, const Bounds& box, Vector3 overstep) {
-  // Where the box's sides cross, the middle of them lies within `overstep` of both.
-  const Vector3 inside = ClampInto(point, {box.min - overstep, box.max + overstep});
+  // Overstep only widens an axis with room: where the sides cross, the one resting place is their
+  // middle, with or without it, so that a move that oversteps and one that does not agree.
+  const auto room = [](float low, float high, float by) { return low > high ? 0 : by; };
+  const Vector3 by{room(box.min.x, box.max.x, overstep.x), room(box.min.y, box.max.y, overstep.y),
+                   room(box.min.z, box.max.z, overstep.z)};
+  const Vector3 inside = ClampInto(point, {box.min - by, box.max + by});
   if ((inside - point).SqrLength() > 0) return inside;
   return std::nullopt;
 }

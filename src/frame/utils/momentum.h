@@ -38,7 +38,8 @@ float ClampAxis(float value, float low, float high);
 /// infinite.
 Vector3 ClampInto(Vector3 point, const Bounds& box);
 
-/// Where `point` has to go to lie within `overstep` of the box; nothing when it does already.
+/// Where `point` has to go to lie within `overstep` of the box; nothing when it does already. On an
+/// axis where the box's sides cross there is no overstep: the place is their middle.
 std::optional<Vector3> PlaceWithin(Vector3 point, const Bounds& box, Vector3 overstep = {});
 
 }  // namespace velkor

@@ -10,6 +10,7 @@ namespace velkor {
 /// Where the base class lies within a T.
 template <class T, class Base>
 ptrdiff_t BaseOffset() {
+  // Never written or read: only its address is used, to measure where a T's base would begin.
   alignas(T) static std::byte storage[sizeof(T)];
   return reinterpret_cast<std::byte*>(static_cast<Base*>(reinterpret_cast<T*>(storage))) - storage;
 }

@@ -6,6 +6,7 @@
 #include "platform/core/type_builder.h"
 #include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/scene/world.h"
 
 namespace velkor {
 namespace {
@@ -37,8 +38,25 @@ void PortInstance::Describe(TypeBuilder<PortInstance>& type) {
   type.Base<Component>();
 }
 
+namespace {
+
+struct ShownPort {
+  Ref<SceneObject> object;
+};
+
+}  // namespace
+
+Ref<SceneObject> PortInstance::Current() {
+  return World::Get<ShownPort>().object;
+}
+
+void PortInstance::OnWake() {
+  World::Get<ShownPort>().object = Owner();
+}
+
 void PortInstance::OnDestroy() {
-  if (instance.Get() == &Owner()) instance = nullptr;
+  ShownPort* shown = World::Find<ShownPort>();
+  if (shown && shown->object.Get() == &Owner()) shown->object = nullptr;
 }
 
 void PortUIFollowTarget::Describe(TypeBuilder<PortUIFollowTarget>& type) {
@@ -47,7 +65,7 @@ void PortUIFollowTarget::Describe(TypeBuilder<PortUIFollowTarget>& type) {
 
 void PortUIFollowTarget::OnStart() {
   _offset = SceneObject::Find("Canvas")->GetComponent<CanvasScaler>()->referenceResolution / 2;
-  _target = PortInstance::instance->GetComponent<Camera>();
+  _target = PortInstance::Current()->GetComponent<Camera>();
 }
 
 void PortUIFollowTarget::OnFrame() {

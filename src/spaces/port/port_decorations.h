@@ -34,11 +34,11 @@ class PortInstance : public Component {
  public:
   static void Describe(TypeBuilder<PortInstance>& type);
 
-  /// Static, but a Ref: it goes empty with its object, and so with the world.
-  static inline Ref<SceneObject> instance;
+  /// The object of the one that woke last, while it lasts; a service of the world holds it.
+  static Ref<SceneObject> Current();
 
  private:
-  void OnWake() override { instance = Owner(); }
+  void OnWake() override;
   void OnDestroy() override;
 };
 

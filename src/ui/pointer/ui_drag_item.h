@@ -16,8 +16,8 @@ class UIDragItem : public Component, public DragHandler {
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData&) override { Destroy(dragGameObject); }
 
-  /// The copy.
-  /// Static, but a Ref: it goes empty with its object, and so with the world.
+  /// The copy that the latest drag of any item made, until it is dropped or destroyed. Static, but
+  /// a Ref: it goes empty with the copy, and so with the world.
   static inline Ref<SceneObject> dragGameObject;
 
   std::string parentPath = "Canvas";  ///< Of the rectangle that the copy goes under.

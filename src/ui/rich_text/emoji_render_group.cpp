@@ -2,11 +2,16 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "ui/rich_text/inline_manager.h"
 #include "ui/rich_text/inline_text.h"
 #include "ui/rich_text/sprite_graphic.h"
 
 namespace velkor {
+
+struct EmojiRenderGroup::Pool : Stock {
+  Pool() : Stock{"GroupRenderPool", 4} {}
+};
 
 EmojiRenderGroup::CanvasGraphicGroup& EmojiRenderGroup::FindGraphicGroup(Ref<Canvas> canvas,
                                                                          int atlasId) {
@@ -18,7 +23,7 @@ EmojiRenderGroup::CanvasGraphicGroup& EmojiRenderGroup::FindGraphicGroup(Ref<Can
 
 Ref<SpriteGraphic> EmojiRenderGroup::FindGraphic(InlineText& text, SpriteAsset& atlas) {
   Ref<SpriteGraphic>& graphic = FindGraphicGroup(text.GetCanvas(), atlas.ID).graphic;
-  if (!graphic) graphic = CreateSpriteRender(stock, manager.GetTransform());
+  if (!graphic) graphic = CreateSpriteRender(World::Get<Pool>(), manager.GetTransform());
   return graphic;
 }
 

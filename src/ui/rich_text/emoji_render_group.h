@@ -38,8 +38,8 @@ class EmojiRenderGroup final : public IEmojiRender {
   bool HasMoved(InlineText& text) override;
   void Rebuild(const std::vector<Ref<InlineText>>& queued) override;
 
-  /// Static, but its object is a Ref, which goes empty with the world.
-  static inline Stock stock{"GroupRenderPool", 4, {}};
+  /// The stock of spare graphics that every group render shares: a service of the world.
+  struct Pool;
 
   std::vector<CanvasGraphicGroup> graphicTasks;
   std::map<Ref<InlineText>, ListenerData> listeners;

@@ -1,5 +1,6 @@
 #include "ui/rich_text/unit_render.h"
 
+#include "platform/scene/world.h"
 #include "ui/rich_text/emoji_tools.h"
 #include "ui/rich_text/inline_text.h"
 #include "ui/rich_text/sprite_asset.h"
@@ -7,9 +8,13 @@
 
 namespace velkor {
 
+struct UnitRender::Pool : Stock {
+  Pool() : Stock{"UnitRenderPool", 10} {}
+};
+
 Ref<SpriteGraphic> UnitRender::FindGraphic(InlineText& text, SpriteAsset& atlas) {
   Ref<SpriteGraphic>& graphic = textGraphics[text][atlas];
-  if (!graphic) graphic = CreateSpriteRender(stock, text.GetTransform());
+  if (!graphic) graphic = CreateSpriteRender(World::Get<Pool>(), text.GetTransform());
   return graphic;
 }
 

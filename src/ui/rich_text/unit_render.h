@@ -15,8 +15,8 @@ class UnitRender final : public IEmojiRender {
   Ref<SpriteGraphic> FindGraphic(InlineText& text, SpriteAsset& atlas) override;
   void Rebuild(const std::vector<Ref<InlineText>>& queued) override;
 
-  /// Static, but its object is a Ref, which goes empty with the world.
-  static inline Stock stock{"UnitRenderPool", 10, {}};
+  /// The stock of spare graphics that every unit render shares: a service of the world.
+  struct Pool;
 
   std::map<Ref<InlineText>, std::map<Ref<SpriteAsset>, Ref<SpriteGraphic>>> textGraphics;
 };

@@ -1,11 +1,11 @@
 #include "sea/map/fog/fow_system.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "platform/core/type_builder.h"
 #include "platform/render/texture.h"
 #include "platform/scene/time.h"
+#include "platform/scene/world.h"
 
 namespace velkor {
 namespace {
@@ -14,27 +14,20 @@ constexpr int kFramesBetweenChances = 5;
 
 using Handles = std::vector<IFOWRevealer::Handle>;
 
-/// Revealers that wait for the next pass. It is no service of the world, as any thread may add.
-class Waiting {
- public:
-  void Add(const IFOWRevealer* revealer) {
-    if (!revealer) return;
-    const std::scoped_lock lock(mutex);
-    handles.push_back(revealer->GetHandle());
-  }
-
-  Handles Take() {
-    const std::scoped_lock lock(mutex);
-    return std::exchange(handles, {});
-  }
-
- private:
-  std::mutex mutex;
-  Handles handles;
+/// Revealers that wait for the next pass, added and removed: a service of the world, so that a
+/// new world starts with none queued.
+struct WaitingRevealers {
+  Handles added;
+  Handles removed;
 };
 
-Waiting mAdded;
-Waiting mRemoved;
+void Queue(Handles WaitingRevealers::*queue, const IFOWRevealer* revealer) {
+  if (revealer) (World::Get<WaitingRevealers>().*queue).push_back(revealer->GetHandle());
+}
+
+Handles Take(Handles WaitingRevealers::*queue) {
+  return std::exchange(World::Get<WaitingRevealers>().*queue, {});
+}
 
 }  // namespace
 
@@ -54,16 +47,16 @@ FOWSystem::FOWSystem() = default;
 FOWSystem::~FOWSystem() = default;
 
 void FOWSystem::AddRevealer(const IFOWRevealer* rev) {
-  mAdded.Add(rev);
+  Queue(&WaitingRevealers::added, rev);
 }
 
 void FOWSystem::RemoveRevealer(const IFOWRevealer* rev) {
-  mRemoved.Add(rev);
+  Queue(&WaitingRevealers::removed, rev);
 }
 
 void FOWSystem::Init() {
-  mAdded.Take();
-  mRemoved.Take();
+  Take(&WaitingRevealers::added);
+  Take(&WaitingRevealers::removed);
 }
 
 void FOWSystem::Dispose() {
@@ -124,8 +117,8 @@ void FOWSystem::RenderImmediately() {
 }
 
 void FOWSystem::MergeRevealers() {
-  std::ranges::move(mAdded.Take(), std::back_inserter(mRevealers));
-  for (const IFOWRevealer::Handle& removed : mRemoved.Take()) {
+  std::ranges::move(Take(&WaitingRevealers::added), std::back_inserter(mRevealers));
+  for (const IFOWRevealer::Handle& removed : Take(&WaitingRevealers::removed)) {
     const auto listed = std::ranges::find(mRevealers, removed.lock(), &IFOWRevealer::Handle::lock);
     if (listed != mRevealers.end()) mRevealers.erase(listed);
   }

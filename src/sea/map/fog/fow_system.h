@@ -21,8 +21,8 @@ class FOWSystem : public MonoSingleton<FOWSystem> {
   FOWSystem();
   ~FOWSystem() override;
 
-  /// Both take effect at the next pass, ignore null, and may be called from any thread. A new fog
-  /// system starts without revealers.
+  /// Both take effect at the next pass and ignore null. The queue belongs to the world, and a new
+  /// fog system starts without revealers.
   static void AddRevealer(const IFOWRevealer* rev);
   static void RemoveRevealer(const IFOWRevealer* rev);
 

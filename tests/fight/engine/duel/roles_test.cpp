@@ -234,6 +234,14 @@ TEST_F(DuelRolesTest, ACardIsTimedByTheHostsClockAndOutsideADuelAtZero) {
   EXPECT_EQ(loose.listSkillCasting.at(0).time, 0);
 }
 
+TEST_F(DuelRolesTest, CardIdsRunOnWithinADuelAndStartAgainInTheNext) {
+  EXPECT_EQ(FightCardRole(duel, {}).id, "card_0");
+  EXPECT_EQ(FightCardRole(duel, {}).id, "card_1");
+  FightComposite next(StaticData(), [] { return 0.0f; });
+  EXPECT_EQ(FightCardRole(next, {}).id, "card_0");
+  EXPECT_EQ(FightCardRole(duel, {}).id, "card_2");
+}
+
 TEST_F(DuelRolesTest, ABossOnlyGoesRoundItsActions) {
   auto& boss = Join<FightCompositeBoss1>("boss");
   duel.StartFight();
