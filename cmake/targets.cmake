@@ -1,11 +1,13 @@
 # velkor_library(NAME [USES target...] [WRAPS target...] [EXCLUDE folder...] [TEST_SHARDS count])
 #
 # Makes the library NAME from every source file below the current folder, and the test program
-# NAME_test from the matching folder of tests/, if it has any. USES are our own libraries, which
-# NAME's headers may include; WRAPS are outside ones, which only its source files may. EXCLUDE names
-# sub-folders that are libraries of their own. A long test program is run in TEST_SHARDS pieces,
-# NAME_1, NAME_2, ..., which ctest can spread over the cores. The include check holds every file of
-# the folder to USES and WRAPS.
+# NAME_test from the matching folder of tests/, if it has any. USES are the libraries, ours or
+# outside, that NAME's headers may show: they are part of what NAME offers, so every library that
+# uses NAME, directly or through others, may include them too. WRAPS are outside libraries that
+# only NAME's own files see: a header of NAME that another library includes must not show them.
+# EXCLUDE names sub-folders that are libraries of their own. A long test program is run in
+# TEST_SHARDS pieces, NAME_1, NAME_2, ..., which ctest can spread over the cores. The include check
+# holds every file of the folder to USES and WRAPS.
 function(velkor_library name)
   cmake_parse_arguments(ARG "" "TEST_SHARDS" "USES;WRAPS;EXCLUDE" ${ARGN})
 
@@ -39,12 +41,13 @@ endfunction()
 # GCC 12's leak checker guesses where the thread-local block of a library loaded at run time
 # starts by the block's place in its page, and where the heap happens to put one at the guessed
 # place it reads a wrong range and crashes at exit. Not tracking those blocks can only add leak
-# reports, never hide one.
+# reports, never hide one. The option goes in front of the ASAN_OPTIONS that the developer or CI
+# sets, which keep their say, a later flag winning over an earlier one.
 function(velkor_add_test name)
   add_test(NAME ${name} COMMAND ${ARGN})
-  set(environment SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1
-    ASAN_OPTIONS=intercept_tls_get_addr=0)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  set(environment SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}"
+    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_prepend:intercept_tls_get_addr=0:")
 endfunction()
 
 function(_velkor_add_shards name count)
@@ -70,6 +73,13 @@ function(velkor_embed target file)
   file(READ ${file} text)
   file(CONFIGURE OUTPUT ${file}.inc CONTENT "R\"embedded(@text@)embedded\"\n" @ONLY)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+  velkor_generated(${target} ${file}.inc)
+endfunction()
+
+# velkor_generated(TARGET FILE...): files that the build writes and TARGET's sources include by
+# name, which the include check lets TARGET, and only it, include.
+function(velkor_generated target)
+  _velkor_rule(generated ${target} ${ARGN})
 endfunction()
 
 # velkor_headers(TARGET PATTERN...): the headers of an outside library, for the include check. A

@@ -60,8 +60,8 @@ std::string Signature(const MethodInfo& method) {
   for (size_t index = 0; index < method.parameters.size(); ++index) {
     const Parameter& parameter = method.parameters[index];
     const bool mayBeNil = parameter.type->kind == ValueKind::Reference && !parameter.isRequired;
-    const std::string name =
-        method.parameterNames.empty() ? "" : method.parameterNames[index] + ": ";
+    const char* named = method.parameterNames[index];
+    const std::string name = named ? std::string(named) + ": " : "";
     parameters.push_back(name + parameter.type->Name() + (mayBeNil ? "?" : ""));
   }
   const std::string result = method.resultType ? " -> " + method.resultType->Name() : "";

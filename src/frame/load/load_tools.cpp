@@ -42,7 +42,7 @@ void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
       .Method<&ClearLoadQueue>("ClearLoadQueue", Scripted);
 
   type.Method<&LoadPrefab>("LoadPrefab", Scripted)
-      .Method<&RequestPrefab>("LoadPrefabAsync", Scripted, {"moudule", "name", "callback"})
+      .Method<&RequestPrefab>("LoadPrefabAsync", Scripted, {"path", "name", "callback"})
       .Method<&LoadGameObject>("LoadGameObject", Scripted, {"moudule", "name", "parent"})
       .Method<&LoadGameObjectIgonreParentLayer>("LoadGameObjectIgonreParentLayer", Scripted,
                                                 {"moudule", "name", "parent"})

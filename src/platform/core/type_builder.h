@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/value_type_of.h"
 
 // Include this where a `Describe` is written; see TypeBuilder in type_of.h.
@@ -134,7 +136,7 @@ MethodInfo MakeMethod(const TypeInfo& owner, const char* name, MemberFlags flags
                       const char* const (&parameters)[kCount]) {
   static_assert(kCount == Function::kParameters.size(), "name each parameter once");
   MethodInfo method = MakeMethod<Function>(owner, name, flags);
-  method.parameterNames.assign(std::begin(parameters), std::end(parameters));
+  std::copy(std::begin(parameters), std::end(parameters), method.parameterNames.begin());
   return method;
 }
 

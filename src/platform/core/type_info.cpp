@@ -62,8 +62,8 @@ void FieldInfo::Set(void* self, ValueView value) const {
 }
 
 std::string MethodInfo::ParameterLabel(size_t index) const {
-  if (parameterNames.empty()) return std::to_string(index + 1);
-  return fmt::format("{} ({})", parameterNames.at(index), index + 1);
+  if (index >= parameterNames.size() || !parameterNames[index]) return std::to_string(index + 1);
+  return fmt::format("{} ({})", parameterNames[index], index + 1);
 }
 
 bool TypeInfo::IsA(const TypeInfo& ancestor) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <typeinfo>
@@ -75,7 +76,9 @@ struct MethodInfo : MemberInfo {
   std::span<const Parameter> parameters;
   const ValueType* resultType = nullptr;
   void (*invoke)(void* self, void* const* arguments, void* result) = nullptr;
-  std::vector<std::string> parameterNames;  ///< None, or one for each parameter.
+  /// String literals, one for each parameter, or all null: kept in place, since the hundreds of
+  /// described methods would otherwise allocate a list each at start-up.
+  std::array<const char*, kMaxParameters> parameterNames{};
 };
 
 struct EnumValue {

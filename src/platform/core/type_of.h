@@ -54,7 +54,8 @@ class TypeBuilder {
   template <auto function>
   TypeBuilder& Method(const char* name, MemberFlags flags);
   /// The same with the names of its parameters, for the Lua reference and for errors. There must
-  /// be one for each: `.Method<&Port::Dock>("Dock", Scripted, {"ship", "berth"})`.
+  /// be one for each: `.Method<&LoadAssetBundleAsync>("LoadAssetBundleAsync", Scripted,
+  /// {"name", "action", "dependencies"})`.
   template <auto function, size_t kCount>
   TypeBuilder& Method(const char* name, MemberFlags flags, const char* const (&parameters)[kCount]);
 

@@ -1,0 +1,3 @@
+#include "wrap/a.h"
+#include "wrap/b.h"
+#include "made.inc"

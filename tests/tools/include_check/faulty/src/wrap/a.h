@@ -1,0 +1,4 @@
+#pragma once
+
+#include "wrap/b.h"
+#include <asio/io_context.hpp>
