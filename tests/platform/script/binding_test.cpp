@@ -126,7 +126,8 @@ TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
       {"bird.sceneObject:AddComponent(Time)", "Time is no component"},
   };
   for (const auto& [script, message] : cases) {
-    EXPECT_THAT([&] { lua->Run(script); }, Fails(message));
+    const auto& source = script;
+    EXPECT_THAT([&] { lua->Run(source); }, Fails(message));
   }
 }
 
