@@ -1,7 +1,7 @@
 #include "net/socket_helper.h"
 
 #include "net/net_listener.h"
-#include "net/wire.h"
+#include "platform/core/error.h"
 #include "platform/core/text.h"
 
 namespace velkor {
@@ -18,7 +18,7 @@ void SocketHelper::SendMsg(PvpMsg type, const std::string& value) {
 
 void SocketHelper::ConnectSocket(const std::string& host, int port) {
   CloseSocket();
-  tempReceive.clear();  // Half a message must not be glued to the new connection's first.
+  lines.Clear();  // Half a message must not be glued to the new connection's first.
 
   socket = std::make_unique<TcpSocketClient>(host, port);
   TcpSocketClient& client = *socket;
@@ -64,20 +64,17 @@ void SocketHelper::SocketStateChangedHandler(TcpSocketClient::State state) {
 }
 
 void SocketHelper::SocketReceiveHandler(TcpSocketClient& source, const std::string& bytes) {
-  tempReceive += bytes;
-  if (tempReceive.size() > kMaxMessageSize) {
-    Log::Error("the room sent more than {} bytes without ending a message", kMaxMessageSize);
-    tempReceive = std::string();
+  std::vector<std::string> complete;
+  try {
+    complete = lines.Feed(bytes);
+  } catch (const Error& error) {
+    Log::Error("{}", error.what());
     source.Close();
     return;
   }
-  // Whole messages wait too when a read ends in the middle of a later one.
-  if (!tempReceive.ends_with(kPvpMessageEnd)) return;
-
-  std::vector<std::string> lines = Split(std::exchange(tempReceive, {}), kPvpMessageEnd);
   const std::lock_guard lock(queueMutex);
-  for (std::string& line : lines) {
-    if (!line.empty()) recvQueue.push_back(std::move(line));
+  for (std::string& line : complete) {
+    recvQueue.push_back(std::move(line));
   }
 }
 
