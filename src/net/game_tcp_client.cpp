@@ -1,7 +1,9 @@
 #include "net/game_tcp_client.h"
 
+#include "net/waiting_queue.h"
 #include "net/wire.h"
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 
 namespace velkor {
 
@@ -35,7 +37,12 @@ void GameTcpClient::ErrorHandler(const std::string& text) {
 }
 
 void GameTcpClient::ProcessMessage(std::string bytes) {
-  listener->ReceiveFromSocket(std::move(bytes));
+  if (listener->ReceiveFromSocket(std::move(bytes))) return;
+  // Thrown into the reader, which ends the stream as for an impossible length.
+  const Error flood("more than {} frames or {} bytes from the game server wait for the scripts",
+                    kMaxWaitingMessages, kMaxWaitingBytes);
+  Log::Error("{}", flood.what());
+  throw flood;
 }
 
 void GameTcpClient::RejectStream(const std::string& reason) {

@@ -25,14 +25,15 @@ void NetRelay::Detach(const NetListener& oldListener) {
   if (listener == &oldListener) listener = nullptr;
 }
 
-template <typename... Arguments>
-void NetRelay::Pass(void (NetListener::*call)(Arguments...), Arguments... arguments) {
+template <typename Result, typename... Arguments>
+Result NetRelay::Pass(Result (NetListener::*call)(Arguments...), Arguments... arguments) {
   const std::lock_guard lock(mutex);
-  if (listener) (listener->*call)(std::move(arguments)...);
+  if (listener) return (listener->*call)(std::move(arguments)...);
+  if constexpr (!std::is_void_v<Result>) return true;
 }
 
-void NetRelay::ReceiveFromSocket(std::string text) {
-  Pass(&NetListener::ReceiveFromSocket, std::move(text));
+bool NetRelay::ReceiveFromSocket(std::string text) {
+  return Pass(&NetListener::ReceiveFromSocket, std::move(text));
 }
 
 void NetRelay::ReceiveFromSocketState(int state) {
@@ -43,8 +44,12 @@ void NetRelay::ReceiveFromSocketError(std::string text) {
   Pass(&NetListener::ReceiveFromSocketError, std::move(text));
 }
 
-void NetRelay::ReceiveFromPvpSocket(std::string line) {
-  Pass(&NetListener::ReceiveFromPvpSocket, std::move(line));
+bool NetRelay::ReceiveFromPvpSocket(std::string line) {
+  return Pass(&NetListener::ReceiveFromPvpSocket, std::move(line));
+}
+
+void NetRelay::ReceiveFromPvpSocketState(int state) {
+  Pass(&NetListener::ReceiveFromPvpSocketState, state);
 }
 
 void NetRelay::NetError(int errorCode, std::string error, std::string sendData) {

@@ -8,18 +8,22 @@
 namespace velkor {
 
 /// Takes what the network receives. Every call may come from a worker thread, so an implementation
-/// only queues what it is given for the main loop.
+/// only queues what it is given for the main loop. It may refuse what a peer sends when too much of
+/// it waits already, and the connection then closes.
 class NetListener {
  public:
   virtual ~NetListener() = default;
 
-  /// The text of one game-server frame.
-  virtual void ReceiveFromSocket(std::string text) = 0;
+  /// The text of one game-server frame. False if it is refused.
+  virtual bool ReceiveFromSocket(std::string text) = 0;
   /// The game connection's new `TcpSocketClient::State`.
   virtual void ReceiveFromSocketState(int state) = 0;
   virtual void ReceiveFromSocketError(std::string text) = 0;
-  /// A room message without its "$", or "socket_state|" and the room connection's new state.
-  virtual void ReceiveFromPvpSocket(std::string line) = 0;
+  /// A room message without its "$". False if it is refused.
+  virtual bool ReceiveFromPvpSocket(std::string line) = 0;
+  /// The room connection's new `TcpSocketClient::State`, which the scripts hear among the room's
+  /// messages as "socket_state|" and its number.
+  virtual void ReceiveFromPvpSocketState(int state) = 0;
   /// A failed HTTP call, with the data it posted.
   virtual void NetError(int errorCode, std::string error, std::string sendData) = 0;
   /// Runs `action` on the main loop, in a later frame pass.
@@ -39,16 +43,18 @@ class NetRelay final : public NetListener {
   /// Waits for a call in progress. Does nothing if another listener has been attached since.
   void Detach(const NetListener& oldListener);
 
-  void ReceiveFromSocket(std::string text) override;
+  bool ReceiveFromSocket(std::string text) override;
   void ReceiveFromSocketState(int state) override;
   void ReceiveFromSocketError(std::string text) override;
-  void ReceiveFromPvpSocket(std::string line) override;
+  bool ReceiveFromPvpSocket(std::string line) override;
+  void ReceiveFromPvpSocketState(int state) override;
   void NetError(int errorCode, std::string error, std::string sendData) override;
   void AddCallFromAsync(std::function<void()> action) override;
 
  private:
-  template <typename... Arguments>
-  void Pass(void (NetListener::*call)(Arguments...), Arguments... arguments);
+  /// What is dropped for want of a listener is taken: nothing of it waits.
+  template <typename Result, typename... Arguments>
+  Result Pass(Result (NetListener::*call)(Arguments...), Arguments... arguments);
 
   std::mutex mutex;
   NetListener* listener = nullptr;

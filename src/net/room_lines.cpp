@@ -5,22 +5,28 @@
 #include "net/pvp_msg.h"
 #include "net/wire.h"
 #include "platform/core/error.h"
-#include "platform/core/text.h"
 
 namespace velkor {
 
-std::vector<std::string> RoomLines::Feed(std::string_view bytes) {
+std::optional<std::string> RoomLines::Feed(std::string_view bytes) {
   waiting += bytes;
   if (waiting.size() > kMaxMessageSize) {
     Clear();
     throw Error("the room sent more than {} bytes without ending a message", kMaxMessageSize);
   }
   // Whole messages wait too when a read ends in the middle of a later one.
-  if (!waiting.ends_with(kPvpMessageEnd)) return {};
+  if (!waiting.ends_with(kPvpMessageEnd)) return std::nullopt;
+  return std::exchange(waiting, {});
+}
 
-  std::vector<std::string> lines = Split(std::exchange(waiting, {}), kPvpMessageEnd);
-  std::erase_if(lines, [](const std::string& line) { return line.empty(); });
-  return lines;
+bool RoomLines::Queue(std::string_view received, WaitingQueue& queue) {
+  for (size_t start = 0; start < received.size();) {
+    const size_t end = received.find(kPvpMessageEnd, start);
+    const std::string_view line = received.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && !queue.Push(std::string(line))) return false;
+  }
+  return true;
 }
 
 }  // namespace velkor

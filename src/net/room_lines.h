@@ -1,21 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "net/waiting_queue.h"
 
 namespace velkor {
 
 /// Cuts the room server's byte stream into messages, each ended by "$".
 class RoomLines {
  public:
-  /// Takes the next bytes and gives the messages, without their "$", once the bytes so far end with
-  /// one; until then whole messages wait with the rest. Empty messages are dropped. Throws when
-  /// more than `kMaxMessageSize` bytes wait, which are then forgotten.
-  std::vector<std::string> Feed(std::string_view bytes);
+  /// Takes the next bytes, and gives all that have come once they end with "$"; until then whole
+  /// messages wait with the rest. Throws when more than `kMaxMessageSize` bytes wait, which are
+  /// then forgotten.
+  std::optional<std::string> Feed(std::string_view bytes);
 
   /// Forgets what waits.
   void Clear() { waiting = std::string(); }
+
+  /// Queues each message of `received`, which ends with "$", without its "$"; empty ones are
+  /// dropped. False if the queue refuses one.
+  static bool Queue(std::string_view received, WaitingQueue& queue);
 
  private:
   std::string waiting;

@@ -48,39 +48,56 @@ void SocketHelper::OnWake() {
 }
 
 void SocketHelper::OnFrame() {
-  for (const std::string& line : TakeLines()) {
+  for (std::string& line : TakeLines()) {
     const std::vector<std::string> fields = Split(line, kPvpFieldSeparator);
     const std::optional<int> code = ParseInt(fields[0]);
     if (!code) continue;
     reciveEvent(fields);
-    if (*code < kFirstPvpFightCode) listener->ReceiveFromPvpSocket(line);
+    if (*code < kFirstPvpFightCode && !listener->ReceiveFromPvpSocket(std::move(line))) {
+      return DropFlood();
+    }
   }
+}
+
+void SocketHelper::DropFlood() {
+  if (socket && socket->state() != TcpSocketClient::State::DisConnect) {
+    Log::Error("more than {} messages or {} bytes from the room wait for the scripts",
+               kMaxWaitingMessages, kMaxWaitingBytes);
+  }
+  CloseSocket();
+  const std::lock_guard lock(queueMutex);
+  recvQueue.TakeAll();
 }
 
 void SocketHelper::SocketStateChangedHandler(TcpSocketClient::State state) {
   const int number = static_cast<int>(state);
   Log::Info("state={}", kStateNames[number]);
-  listener->ReceiveFromPvpSocket("socket_state|" + std::to_string(number));
+  listener->ReceiveFromPvpSocketState(number);
 }
 
 void SocketHelper::SocketReceiveHandler(TcpSocketClient& source, const std::string& bytes) {
-  std::vector<std::string> complete;
+  std::optional<std::string> received;
   try {
-    complete = lines.Feed(bytes);
+    received = lines.Feed(bytes);
   } catch (const Error& error) {
     Log::Error("{}", error.what());
     source.Close();
     return;
   }
-  const std::lock_guard lock(queueMutex);
-  for (std::string& line : complete) {
-    recvQueue.push_back(std::move(line));
-  }
+  if (!received || QueueMessages(*received)) return;
+  Log::Error("the room sent more than {} messages or {} bytes within a frame", kMaxWaitingMessages,
+             kMaxWaitingBytes);
+  source.Close();
 }
 
-std::vector<std::string> SocketHelper::TakeLines() {
+bool SocketHelper::QueueMessages(std::string_view received) {
   const std::lock_guard lock(queueMutex);
-  return std::exchange(recvQueue, {});
+  return RoomLines::Queue(received, recvQueue);
+}
+
+std::deque<std::string> SocketHelper::TakeLines() {
+  const std::lock_guard lock(queueMutex);
+  return recvQueue.TakeAll();
 }
 
 }  // namespace velkor

@@ -8,6 +8,7 @@
 #include "net/pvp_msg.h"
 #include "net/room_lines.h"
 #include "net/tcp_socket_client.h"
+#include "net/waiting_queue.h"
 #include "platform/core/event.h"
 #include "platform/scene/component.h"
 
@@ -16,7 +17,8 @@ namespace velkor {
 class NetListener;
 
 /// The player-versus-player connection to a room server, whose messages are "code|fields$". It is
-/// content of the first scene and lives for the whole run.
+/// content of the first scene and lives for the whole run. A room that sends more than can wait,
+/// for the next frame or for the scripts, is hung up on, as for a message without an end.
 class SocketHelper : public Component {
  public:
   /// Gets one message's fields; the first is its code.
@@ -51,12 +53,16 @@ class SocketHelper : public Component {
 
   void SocketStateChangedHandler(TcpSocketClient::State state);
   void SocketReceiveHandler(TcpSocketClient& source, const std::string& bytes);
-  std::vector<std::string> TakeLines();
+  /// Queues each message of `received`, which ends with one. False if they are too many.
+  bool QueueMessages(std::string_view received);
+  std::deque<std::string> TakeLines();
+  /// Hangs up on a room whose messages the scripts refused, dropping those that wait.
+  void DropFlood();
 
   std::shared_ptr<NetListener> listener;
   RoomLines lines;  ///< The worker's while there is a socket.
   std::mutex queueMutex;
-  std::vector<std::string> recvQueue;       ///< Whole messages, without their "$".
+  WaitingQueue recvQueue;                   ///< Whole messages, without their "$".
   std::unique_ptr<TcpSocketClient> socket;  ///< Last, so that it falls silent first.
 };
 

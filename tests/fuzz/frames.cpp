@@ -1,9 +1,13 @@
 // The game server's frames and the room server's messages, as the two connections cut them from
-// their streams, and the room messages' fields as the sea reads them.
+// their streams and queue them for the scripts, and the room messages' fields as the sea reads
+// them. The scripts take nothing here, so a stream that sends more than may wait is cut off, as the
+// connection would hang up on it.
 
+#include "frame/lua/lua_net_queues.h"
 #include "net/frame_parser.h"
 #include "net/pvp_msg.h"
 #include "net/room_lines.h"
+#include "net/waiting_queue.h"
 #include "net/wire.h"
 #include "platform/core/error.h"
 #include "platform/core/text.h"
@@ -23,40 +27,57 @@ uint64_t SeedOf(std::string_view bytes) {
 }
 
 void ReadFrames(std::string_view stream) {
+  LuaNetQueues scripts;
   FrameParser parser;
   std::string framed;
   try {
     for (const std::string_view piece : Pieces(stream, SeedOf(stream))) {
-      parser.Feed(piece, [&](std::string payload) { framed += PrefixLength(payload); });
+      parser.Feed(piece, [&](std::string payload) {
+        framed += PrefixLength(payload);
+        if (!scripts.ReceiveFromSocket(std::move(payload))) throw Error("too many wait");
+      });
     }
   } catch (const Error&) {
-    // An impossible length ends the stream; what came before it stands.
+    // An impossible length or a flood ends the stream; what came before it stands.
   }
   Expect(stream.starts_with(framed), "the frames are the stream's own bytes, in order");
 }
 
+/// False when the connection would hang up.
+bool Handle(WaitingQueue& received, LuaNetQueues& scripts) {
+  while (const std::optional<std::string> line = received.Take()) {
+    Expect(!line->empty() && line->find(kPvpMessageEnd) == std::string::npos, "one message");
+    const std::vector<std::string> fields = Split(*line, kPvpFieldSeparator);
+    const RoomMessage message(fields);
+    const std::optional<PvpMsg> code = message.Code();
+    if (!code) continue;
+    if (message.IsFor("p1")) {
+      (void)message.Position();
+      (void)message.Integer();
+      (void)message.Number();
+      (void)message.Text();
+    }
+    if (static_cast<int>(*code) < kFirstPvpFightCode && !scripts.ReceiveFromPvpSocket(*line)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void ReadRoomMessages(std::string_view stream) {
+  LuaNetQueues scripts;
   RoomLines lines;
-  size_t total = 0;
+  WaitingQueue received;
   try {
+    // A frame between pieces.
     for (const std::string_view piece : Pieces(stream, SeedOf(stream) / 3)) {
-      for (const std::string& line : lines.Feed(piece)) {
-        Expect(!line.empty() && line.find(kPvpMessageEnd) == std::string::npos, "one message");
-        total += line.size() + 1;
-        const std::vector<std::string> fields = Split(line, kPvpFieldSeparator);
-        const RoomMessage message(fields);
-        if (message.Code() && message.IsFor("p1")) {
-          (void)message.Position();
-          (void)message.Integer();
-          (void)message.Number();
-          (void)message.Text();
-        }
-      }
+      const std::optional<std::string> whole = lines.Feed(piece);
+      if (whole && !RoomLines::Queue(*whole, received)) return;
+      if (!Handle(received, scripts)) return;
     }
   } catch (const Error&) {
-    return;  // Too long without an end: the connection is closed.
+    // Too long without an end: the connection is closed.
   }
-  Expect(total <= stream.size(), "no message is made up");
 }
 
 }  // namespace

@@ -71,6 +71,20 @@ TEST_F(GameTcpClientTest, ABadLengthIsAnErrorAndCloses) {
   }
 }
 
+TEST_F(GameTcpClientTest, AFrameThatTheScriptsRefuseIsAnErrorAndCloses) {
+  listener.accepting = 1;
+  Open();
+  peer.Send(PrefixLength("a") + PrefixLength("b") + PrefixLength("c"));
+  EXPECT_EQ(Next(), "frame a");
+  EXPECT_EQ(Next(), "frame b");
+  EXPECT_EQ(Next(),
+            "error more than 10000 frames or 67108864 bytes from the game server wait for "
+            "the scripts");
+  EXPECT_EQ(Next(), "state 0");
+  EXPECT_EQ(peer.Read(1), "");
+  EXPECT_EQ(log.Take(LogLevel::Error, "from the game server wait for the scripts"), 1);
+}
+
 TEST_F(GameTcpClientTest, APeerThatClosesGivesOneStateAndNoError) {
   Open();
   peer.HangUp();

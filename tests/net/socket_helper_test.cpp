@@ -83,6 +83,39 @@ TEST_F(SocketHelperTest, AReadFailureCloses) {
   EXPECT_EQ(Next(), "socket_state|0");
 }
 
+TEST_F(SocketHelperTest, MoreMessagesWithinAFrameThanMayWaitClose) {
+  Open();
+  std::string flood;
+  for (size_t i = 0; i <= kMaxWaitingMessages; ++i)
+    flood += "7$";
+  peer.Send(flood);
+  EXPECT_EQ(Next(), "socket_state|0");
+  EXPECT_EQ(log.Take(LogLevel::Error, "the room sent more than 10000 messages"), 1);
+
+  Step();
+  EXPECT_EQ(heard.size(), kMaxWaitingMessages);
+  for (size_t i = 0; i < kMaxWaitingMessages; ++i)
+    ASSERT_EQ(Next(), "7");
+  EXPECT_TRUE(listener.events.IsEmpty());
+}
+
+TEST_F(SocketHelperTest, AMessageThatTheScriptsRefuseClosesAndDropsTheRest) {
+  listener.accepting = 1;
+  Open();
+  peer.Send("7|a$105|b$7|c$7|d$");
+  ASSERT_TRUE(StepUntil([&] { return heard.size() >= 3; }));
+  EXPECT_THAT(heard, ElementsAre("7,a", "105,b", "7,c"));
+  EXPECT_EQ(Next(), "7|a");
+  EXPECT_EQ(Next(), "7|c");
+  EXPECT_EQ(Next(), "socket_state|0");
+  EXPECT_EQ(log.Take(LogLevel::Error, "from the room wait for the scripts"), 1);
+  EXPECT_EQ(peer.Read(1), "");
+
+  Step(2);
+  EXPECT_EQ(heard.size(), 3);
+  EXPECT_TRUE(listener.events.IsEmpty());
+}
+
 TEST_F(SocketHelperTest, EndlessTextCloses) {
   Open();
   peer.Send(std::string(kMaxMessageSize + 1, 'x'));

@@ -89,6 +89,8 @@ void ScenarioRunner::StartGame(Client& client) {
 }
 
 void ScenarioRunner::Play(Client& client, LuaState& lua, const std::string& source) {
+  // A scenario is the tool's own script, which reads files and the environment.
+  lua.OpenDeviceLibraries();
   const ScriptValue script = lua.Compile(source, options.file);
   const auto resume = lua.Compile(kVocabulary, "scenario.lua").Call<ScriptValue>(*this, script);
   lua.Compile(kPlayerVocabulary, "player.lua").Call(hands);

@@ -14,6 +14,11 @@ void LuaNetQueues::StopListening() {
   if (relay) relay->Detach(*this);
 }
 
+void LuaNetQueues::ReceiveFromPvpSocketState(int state) {
+  const std::lock_guard lock(mutex);
+  listPvpSocket.PushReport("socket_state|" + std::to_string(state));
+}
+
 void LuaNetQueues::AddCallFromAsync(std::function<void()> action) {
   appRoot->AddCallFromAsync(std::move(action));
 }

@@ -7,13 +7,15 @@
 #include <string>
 
 #include "net/net_listener.h"
+#include "net/waiting_queue.h"
 
 namespace velkor {
 
 class AppBoot;
 
 /// The half of the Lua host that worker threads see: what the network receives waits here, first in
-/// first out, for the main loop.
+/// first out, for the main loop. What the peers send is refused past the bounds of a
+/// `WaitingQueue`.
 class LuaNetQueues : public NetListener {
  public:
   struct ErrorInfo {
@@ -26,10 +28,13 @@ class LuaNetQueues : public NetListener {
   /// this.
   void Listen(AppBoot& root);
 
-  void ReceiveFromSocket(std::string text) final { Append(listReceive, std::move(text)); }
+  bool ReceiveFromSocket(std::string text) final { return Append(listReceive, std::move(text)); }
   void ReceiveFromSocketState(int state) final { Append(listState, state); }
   void ReceiveFromSocketError(std::string text) final { Append(listSocketError, std::move(text)); }
-  void ReceiveFromPvpSocket(std::string line) final { Append(listPvpSocket, std::move(line)); }
+  bool ReceiveFromPvpSocket(std::string line) final {
+    return Append(listPvpSocket, std::move(line));
+  }
+  void ReceiveFromPvpSocketState(int state) final;
   void NetError(int errorCode, std::string error, std::string sendData) final {
     Append(listError, {std::move(error), std::move(sendData), errorCode});
   }
@@ -45,12 +50,16 @@ class LuaNetQueues : public NetListener {
     queue.pop_front();
     return oldest;
   }
+  std::optional<std::string> Take(WaitingQueue& queue) {
+    const std::lock_guard lock(mutex);
+    return queue.Take();
+  }
 
-  std::deque<std::string> listReceive;
+  WaitingQueue listReceive;
   std::deque<int> listState;
   std::deque<ErrorInfo> listError;
   std::deque<std::string> listSocketError;
-  std::deque<std::string> listPvpSocket;
+  WaitingQueue listPvpSocket;
 
  private:
   void AddCallFromAsync(std::function<void()> action) final;
@@ -59,6 +68,10 @@ class LuaNetQueues : public NetListener {
   void Append(std::deque<T>& queue, T item) {
     const std::lock_guard lock(mutex);
     queue.push_back(std::move(item));
+  }
+  bool Append(WaitingQueue& queue, std::string message) {
+    const std::lock_guard lock(mutex);
+    return queue.Push(std::move(message));
   }
 
   std::mutex mutex;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +19,12 @@ constexpr uint32_t kVersionModulus = 100000;
 
 [[noreturn]] void Fail(size_t lineIndex, std::string_view problem) {
   throw Error("{}, line {}: {}", AssetList::kFileName, lineIndex + 1, problem);
+}
+
+void CheckLineCount(size_t count) {
+  if (count > AssetList::kMaxLines) {
+    Fail(AssetList::kMaxLines, fmt::format("a list has at most {} lines", AssetList::kMaxLines));
+  }
 }
 
 std::optional<float> ParseByteCount(std::string_view text) {
@@ -52,6 +59,12 @@ bool AssetBundleInfo::Accepts(std::string_view bytes) const {
 }
 
 AssetList AssetList::Parse(std::string_view text) {
+  // Checked before the text is cut, since millions of lines would take far more memory as pieces.
+  if (text.size() > kMaxBytes) {
+    throw Error("{}: {} bytes, more than the {} that a list may have", kFileName, text.size(),
+                kMaxBytes);
+  }
+  CheckLineCount(std::ranges::count(text, '\n') + 1);
   const std::vector<std::string> lines = Split(WithoutByteOrderMark(text), '\n');
   const std::vector<std::string> head = Split(lines[0], ',');
 
@@ -63,6 +76,7 @@ AssetList AssetList::Parse(std::string_view text) {
 }
 
 AssetList::Table AssetList::CreateAssetDictionary(const std::vector<std::string>& lines) {
+  CheckLineCount(lines.size());
   Table table;
   for (size_t index = 1; index < lines.size(); ++index) {
     if (Trim(lines[index]).empty()) continue;

@@ -27,8 +27,13 @@ struct AssetList {
   using Table = OrderedMap<std::string, AssetBundleInfo>;
 
   static constexpr char kFileName[] = "assetslist.txt";
+  /// A game of even ten thousand bundles stays far below these; past them a list is refused.
+  static constexpr size_t kMaxLines = 100'000;
+  /// Lines of 160 bytes, well over a long name with its tag, reach this only at the line cap.
+  static constexpr size_t kMaxBytes = 16 << 20;
 
-  /// Throws, naming the line, if anything is malformed or a name is unsafe as a file's.
+  /// Throws, naming the line, if anything is malformed or a name is unsafe as a file's, and if the
+  /// text is longer than `kMaxBytes` or `kMaxLines`.
   static AssetList Parse(std::string_view text);
 
   /// The bundles of lines 1 onward. Throws as `Parse` does.

@@ -2,12 +2,14 @@
 #include "frame/load/load_tools.h"
 #include "frame/update/bundle_folder.h"
 #include "frame/update/ui_game_loading.h"
+#include "platform/assets/archive.h"
 #include "platform/canvas/controls/slider.h"
 #include "platform/canvas/text/text.h"
 #include "platform/core/error.h"
 #include "platform/core/file.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "platform/io/web_form.h"
 #include "platform/io/web_request.h"
 #include "platform/scene/time.h"
@@ -37,8 +39,10 @@ const std::string& BodyOf(const WebRequest& request) {
   return request.Body();
 }
 
-std::unique_ptr<WebRequest> RequestPackaged(const std::string& fileName) {
-  return WebRequest::Get(LoadTools::wwwStreamingAssetsPath() + "/AssetBundle/" + fileName);
+std::unique_ptr<WebRequest> RequestPackaged(const std::string& fileName,
+                                            std::optional<size_t> maxBytes = std::nullopt) {
+  return WebRequest::Get(LoadTools::wwwStreamingAssetsPath() + "/AssetBundle/" + fileName,
+                         maxBytes);
 }
 
 /// Writes into the bundle folder, for as long as it takes.
@@ -59,6 +63,14 @@ Routine CopyPackagedBundle(std::string name) {
   }
   const auto write = [&] { WriteFile(BundleFolder::PathOf(name), request->Body()); };
   co_await Store(write);
+}
+
+/// Throws unless `bytes` open as a bundle whose index gives it the name it is listed under.
+void CheckIsBundle(const AssetBundleInfo& bundle, const std::string& bytes) {
+  const Archive archive(bytes);
+  if (archive.Name() != ToLower(bundle.name)) {
+    throw Error("The file is the bundle \"{}\"", archive.Name());
+  }
 }
 
 }  // namespace
@@ -89,7 +101,8 @@ Routine UIGameLoading::CopyPackaged() {
   ShowStatus("Tips");
   co_await EndOfFrame();
 
-  const auto request = RequestPackaged(AssetList::kFileName);
+  // A list is never held past its bound, even while it comes.
+  const auto request = RequestPackaged(AssetList::kFileName, AssetList::kMaxBytes);
   co_await Done(request);
   AssetList packaged;
   if (const auto failure = FailureOf([&] { packaged = AssetList::Parse(BodyOf(*request)); })) {
@@ -122,7 +135,7 @@ Routine UIGameLoading::FetchServerList() {
   while (true) {
     const int cacheBuster = Random::Range(kMinCacheBuster, kEndCacheBuster);
     const std::string url = fmt::format("{}/{}?v={}", base, AssetList::kFileName, cacheBuster);
-    const auto request = WebRequest::Get(url);
+    const auto request = WebRequest::Get(url, AssetList::kMaxBytes);
     co_await Done(request);
     const auto failure = FailureOf([&] { server = AssetList::Parse(BodyOf(*request)); });
     if (!failure) break;
@@ -181,6 +194,7 @@ Routine UIGameLoading::Download(AssetBundleInfo bundle) {
     const auto failure = FailureOf([&] {
       const std::string& bytes = BodyOf(*request);
       if (!bundle.Accepts(bytes)) throw Error("The file does not match its MD5");
+      CheckIsBundle(bundle, bytes);
       WriteFile(BundleFolder::PathOf(bundle.name), bytes);
       downSize += bytes.size();
     });

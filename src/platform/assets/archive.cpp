@@ -2,8 +2,10 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <ctime>
 #include <mutex>
+#include <vector>
 
 #include "platform/core/error.h"
 #include "platform/core/json.h"
@@ -13,7 +15,16 @@ namespace velkor {
 namespace {
 
 constexpr const char* kIndexFile = ".index";
-constexpr zip_uint64_t kMaxUnpackedSize = 1 << 30;
+/// Far above a bundle's content, and low enough that a few bundles loading at once fit a phone.
+constexpr zip_uint64_t kMaxUnpackedSize = 256 << 20;
+/// Honest content shrinks 3 to 15 times; only long runs of one byte shrink past a hundred.
+constexpr zip_uint64_t kMaxRatio = 100;
+/// Up to this size an entry or a bundle may shrink further, as a short run of blanks does.
+constexpr zip_uint64_t kRatioFreeSize = 1 << 20;
+/// Each entry costs a few names to be found by; a bundle holds hundreds.
+constexpr zip_int64_t kMaxEntries = 1 << 15;
+/// Entries are checked through a buffer of this size, never held whole.
+constexpr size_t kPieceSize = 64 << 10;
 
 using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
 
@@ -31,6 +42,30 @@ zip* Open(zip_source_t* source, int flags) {
   // The archive takes over one count of the source; the caller's stays.
   zip_source_keep(source);
   return archive;
+}
+
+/// Whether `unpacked` bytes could honestly have been packed into `packed`.
+bool IsPlausible(zip_uint64_t unpacked, zip_uint64_t packed) {
+  return unpacked <= kRatioFreeSize || unpacked / kMaxRatio <= packed;
+}
+
+/// Hands the entry's bytes to `take` a piece at a time, and throws unless they are whole: as many
+/// as its header says, and with its checksum, which the read that meets the end verifies.
+template <class Take>
+void Unpack(zip* archive, const zip_stat_t& entry, Take take) {
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> stream(
+      zip_fopen_index(archive, entry.index, 0), zip_fclose);
+  if (!stream) throw Error("{}: {}", entry.name, zip_strerror(archive));
+
+  std::vector<char> piece(std::min<zip_uint64_t>(kPieceSize, entry.size + 1));
+  zip_uint64_t done = 0;
+  for (;;) {
+    const zip_int64_t got = zip_fread(stream.get(), piece.data(), piece.size());
+    if (got == 0) break;
+    if (got < 0 || (done += got) > entry.size) throw Error("{} is damaged", entry.name);
+    take(std::string_view(piece.data(), got));
+  }
+  if (done != entry.size) throw Error("{} is damaged", entry.name);
 }
 
 /// Zip files hold local time, so a fixed local date gives the same bytes in every zone.
@@ -81,14 +116,30 @@ Archive::Archive(std::string fileBytes)
                       zip_source_free);
   handle.reset(Open(source.get(), ZIP_RDONLY | ZIP_CHECKCONS));
 
-  zip_uint64_t room = kMaxUnpackedSize;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(handle.get(), 0); ++i) {
-    zip_stat_t entry;
-    if (zip_stat_index(handle.get(), i, 0, &entry) != 0 || entry.size > room) {
-      throw Error("entry {} is damaged or too large", i);
+  // What the headers say is checked first, so that a bomb is refused before anything is unpacked.
+  const zip_int64_t count = zip_get_num_entries(handle.get(), 0);
+  if (count > kMaxEntries) throw Error("it has {} entries, more than {}", count, kMaxEntries);
+  std::vector<zip_stat_t> entries(count);
+  zip_uint64_t total = 0;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t& entry = entries[i];
+    if (zip_stat_index(handle.get(), i, 0, &entry) != 0) throw Error("entry {} is damaged", i);
+    if (!IsPlausible(entry.size, entry.comp_size)) {
+      throw Error("{} unpacks to {} bytes from {}, more than {} times as many", entry.name,
+                  entry.size, entry.comp_size, kMaxRatio);
     }
-    room -= entry.size;
-    Read(entry.name);
+    if (entry.size > kMaxUnpackedSize - total) {
+      throw Error("its entries unpack to more than {} bytes, at {}", kMaxUnpackedSize, entry.name);
+    }
+    total += entry.size;
+  }
+  if (!IsPlausible(total, bytes.size())) {
+    throw Error("its entries unpack to {} bytes from {}, more than {} times as many", total,
+                bytes.size(), kMaxRatio);
+  }
+
+  for (const zip_stat_t& entry : entries) {
+    Unpack(handle.get(), entry, [](std::string_view) {});
     fingerprint = (fingerprint * 31 + entry.crc) * 31 + std::hash<std::string_view>()(entry.name);
     if (entry.name != std::string_view(kIndexFile)) files.emplace_back(entry.name);
   }
@@ -97,19 +148,12 @@ Archive::Archive(std::string fileBytes)
 
 std::string Archive::Read(const std::string& file) const {
   zip_stat_t entry;
-  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> stream(
-      zip_fopen(handle.get(), file.c_str(), 0), zip_fclose);
-  if (!stream || zip_stat(handle.get(), file.c_str(), 0, &entry) != 0) {
+  if (zip_stat(handle.get(), file.c_str(), 0, &entry) != 0) {
     throw Error("{}: {}", file, zip_strerror(handle.get()));
   }
-
-  // The checksum is verified by the read that meets the end.
-  std::string content(entry.size, '\0');
-  char beyond;
-  if (zip_fread(stream.get(), content.data(), entry.size) != std::ssize(content) ||
-      zip_fread(stream.get(), &beyond, 1) != 0) {
-    throw Error("{} is damaged", file);
-  }
+  std::string content;
+  content.reserve(entry.size);
+  Unpack(handle.get(), entry, [&](std::string_view piece) { content += piece; });
   return content;
 }
 

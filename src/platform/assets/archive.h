@@ -16,7 +16,8 @@ class Archive {
   /// The same input gives the same bytes.
   static std::string Pack(const std::string& name, const std::map<std::string, std::string>& files);
 
-  /// Checks every entry, so that a damaged file fails here and not at some later use.
+  /// Checks every entry, so that a damaged file fails here and not at some later use, and refuses
+  /// one that unpacks to far more than a bundle holds. Entries are unpacked again when read.
   explicit Archive(std::string bytes);
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;

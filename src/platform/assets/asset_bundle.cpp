@@ -16,6 +16,10 @@
 namespace velkor {
 namespace {
 
+/// An asset loads what it is built from within its own load, as templates, scenes and skeletons
+/// do, so a chain of them recurses; honest content nests under ten levels.
+constexpr int kMaxNestedLoads = 64;
+
 std::string WithoutFolder(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
@@ -25,10 +29,15 @@ std::string WithoutExtension(const std::string& path) {
   return dot != std::string::npos && path[dot] == '.' ? path.substr(0, dot) : path;
 }
 
+/// A bundle is known by its file's name, so an index that names another would let it pose as that.
 std::unique_ptr<Archive> OpenArchive(const std::string& path) {
   std::optional<std::string> bytes = ReadFile(path);
   if (!bytes) throw Error("the file cannot be read");
-  return std::make_unique<Archive>(std::move(*bytes));
+  auto archive = std::make_unique<Archive>(std::move(*bytes));
+  if (archive->Name() != ToLower(WithoutFolder(path))) {
+    throw Error("its index names the bundle {}", QuoteJson(archive->Name()));
+  }
+  return archive;
 }
 
 template <class Open>
@@ -153,16 +162,23 @@ bool AssetBundle::Holds(const std::string& file, const TypeInfo& type) const {
 
 void AssetBundle::Read(const Key& key, Loaded& entry) {
   const AssetSource source(*this, key.first);
-  std::set<std::string>*& currentNeeds = World::Get<AssetStore>().needsOfCurrentLoad;
-  std::set<std::string>* outerNeeds = std::exchange(currentNeeds, &entry.needs);
+  AssetStore& store = World::Get<AssetStore>();
+  std::set<std::string>* outerNeeds = std::exchange(store.needsOfCurrentLoad, &entry.needs);
+  const auto leave = [&] {
+    store.needsOfCurrentLoad = outerNeeds;
+    --store.nestedLoads;
+  };
   try {
+    if (++store.nestedLoads > kMaxNestedLoads) {
+      throw Error("assets are loaded within one another more than {} deep", kMaxNestedLoads);
+    }
     std::unique_ptr<Asset> asset(static_cast<Asset*>(key.second->makeObject().release()));
     asset->name = WithoutExtension(WithoutFolder(key.first));
     asset->Load(source);
     entry.asset = std::move(asset);
-    currentNeeds = outerNeeds;
+    leave();
   } catch (const std::exception& problem) {
-    currentNeeds = outerNeeds;
+    leave();
     assets.erase(Key(key));
     if (std::string_view(problem.what()).starts_with(source.Origin())) throw;
     throw Error("{}: {}", source.Origin(), problem.what());

@@ -20,7 +20,8 @@ class AssetBundle : public Object {
  public:
   static void Describe(TypeBuilder<AssetBundle>& type);
 
-  /// A failure is logged and gives none. A bundle that is loaded already is given again.
+  /// A failure is logged and gives none. A bundle that is loaded already is given again. The
+  /// bundle's name is its file's, in lower case; a file whose index names another is refused.
   static Ref<AssetBundle> LoadFromFile(const std::string& path);
   /// Reads and checks the file on a worker thread.
   static std::shared_ptr<Pending<AssetBundle>> LoadFromFileAsync(const std::string& path);

@@ -32,6 +32,8 @@ class AssetStore : public FrameService {
 
   /// Where the asset that is loading collects the names of the bundles it draws on.
   std::set<std::string>* needsOfCurrentLoad = nullptr;
+  /// How many assets are loading, each within the load of the one before.
+  int nestedLoads = 0;
 
  private:
   /// The assets that outlived their bundle.

@@ -6,6 +6,7 @@
 #include "platform/core/json_records.h"
 #include "platform/core/text.h"
 #include "platform/core/type_registry.h"
+#include "platform/scene/hierarchy.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/tree_builder.h"
@@ -42,9 +43,11 @@ class TemplateReader {
 
   std::unique_ptr<SceneObject> Read(const std::string& name) {
     const Json json = source.ParseJson();
+    LoadBases(json);
     std::unique_ptr<SceneObject> root = NewObject(json);
     root->name = name;
     Apply(json, *root);
+    Hierarchy::CheckHeight(*root);
 
     for (const auto& [fields, component] : unread) {
       const TypeInfo& type = component->Type();
@@ -58,6 +61,27 @@ class TemplateReader {
   }
 
  private:
+  /// Loads the templates that the objects are built from before any object is made, so that in a
+  /// chain of templates the loads nest alone, without each file's walk through its objects between.
+  void LoadBases(const Json& json) const {
+    std::vector<Json> bases;
+    FindBases(json, bases);
+    for (const Json& from : bases) {
+      const std::string name = from.AsText();
+      from.At([&] { return &source.Require<ObjectTemplate>(name); });
+    }
+  }
+
+  static void FindBases(const Json& json, std::vector<Json>& bases) {
+    if (!json.IsObject()) return;
+    if (const Json from = json["from"]; from.IsText()) bases.push_back(from);
+    if (const Json children = json["children"]; children.IsArray()) {
+      for (const Json& child : children.Elements()) {
+        FindBases(child, bases);
+      }
+    }
+  }
+
   std::unique_ptr<SceneObject> NewObject(const Json& json) const {
     const Json from = json["from"];
     if (!from.IsNull()) {

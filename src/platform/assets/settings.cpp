@@ -32,6 +32,12 @@ int Settings::GetInt(const std::string& key, int fallback) {
 }
 
 void Settings::SetText(const std::string& key, const std::string& value) {
+  // The file holds JSON text, which would change such bytes; refused, the setting keeps its value.
+  if (!IsUtf8(key) || !IsUtf8(value)) {
+    Log::Error("the setting {} is not stored: its {} is not UTF-8", QuoteJson(key),
+               IsUtf8(key) ? "text" : "name");
+    return;
+  }
   if (Has(key) && GetText(key) == value) return;
   World::Get<Settings>().values[key] = value;
   World::Get<Settings>().Save();

@@ -19,7 +19,8 @@ class Settings {
   static bool Has(const std::string& key);
   static std::string GetText(const std::string& key, const std::string& fallback = "");
   static int GetInt(const std::string& key, int fallback = 0);
-  /// A failure to store is logged; the value still holds for this run.
+  /// A failure to store is logged; the value still holds for this run. A name or text that is not
+  /// UTF-8 is refused with a log line, and the setting keeps what it had.
   static void SetText(const std::string& key, const std::string& value);
   static void SetInt(const std::string& key, int value);
   static void Remove(const std::string& key);

@@ -139,6 +139,17 @@ std::u32string DecodeUtf8(std::string_view text) {
   return characters;
 }
 
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    utf8proc_int32_t character = 0;
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    const auto length = utf8proc_iterate(bytes, std::ssize(text), &character);
+    if (length <= 0) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
 std::string EncodeUtf8(std::u32string_view characters) {
   std::string text;
   for (char32_t character : characters) {

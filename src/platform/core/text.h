@@ -36,6 +36,8 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 
 /// Each invalid byte becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// Whether the text is all whole characters, so that decoding it changes nothing.
+bool IsUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 int CountCharacters(std::string_view text);
 

@@ -1,8 +1,10 @@
 #include "platform/io/http_transfer.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -16,7 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMaxRedirects = 10;
-constexpr size_t kMaxBodyBytes = size_t{1} << 30;
 constexpr int kPollMilliseconds = 20;  ///< How closely a timeout is kept.
 
 /// The process-wide part: the library's set-up and the extra authorities.
@@ -56,7 +57,9 @@ bool HasScheme(std::string_view url, std::string_view scheme) {
 class HttpTransfer::Exchange {
  public:
   Exchange(HttpQuery query, Handler handler)
-      : query(std::move(query)), handler(std::move(handler)) {
+      : query(std::move(query)),
+        handler(std::move(handler)),
+        maxBodyBytes(std::min(this->query.maxBodyBytes.value_or(kMaxBodyBytes), kMaxBodyBytes)) {
     if (!request || !driver) throw Error("cannot create an HTTP request");
     SetSafety();
     SetRoute();
@@ -115,6 +118,11 @@ class HttpTransfer::Exchange {
     } else if (query.method != "GET") {
       Set(CURLOPT_CUSTOMREQUEST, query.method.c_str());
     }
+    // A body announced as too long is refused before it comes. A "HEAD" answer has no body, and
+    // the length it announces is what was asked for.
+    if (query.method != "HEAD") {
+      Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
+    }
     if (query.rangeStart) Set(CURLOPT_RANGE, (std::to_string(*query.rangeStart) + "-").c_str());
 
     // A header with no value is left out, where the library would add one of its own.
@@ -136,6 +144,10 @@ class HttpTransfer::Exchange {
       if (code != CURLM_OK) return curl_multi_strerror(code);
       if (const CURLMsg* end = curl_multi_info_read(driver.get(), &running)) {
         if (end->data.result == CURLE_OK) return {};
+        if (end->data.result == CURLE_FILESIZE_EXCEEDED || bodyTooLong) {
+          return fmt::format("The answer from {} is longer than the {} bytes it may have",
+                             query.url, maxBodyBytes);
+        }
         return failure[0] != '\0' ? failure : curl_easy_strerror(end->data.result);
       }
       if (query.timeout && Clock::now() - lastHeard >= *query.timeout) {
@@ -168,7 +180,10 @@ class HttpTransfer::Exchange {
 
   static size_t OnBody(char* bytes, size_t, size_t size, void* exchange) {
     auto& self = *static_cast<Exchange*>(exchange);
-    if (self.outcome.body.size() + size > kMaxBodyBytes) return CURL_WRITEFUNC_ERROR;
+    if (size > self.maxBodyBytes - self.outcome.body.size()) {
+      self.bodyTooLong = true;
+      return CURL_WRITEFUNC_ERROR;
+    }
     self.outcome.body.append(bytes, size);
     self.receivedBytes = self.outcome.body.size();
     self.lastHeard = Clock::now();
@@ -178,6 +193,8 @@ class HttpTransfer::Exchange {
   HttpLibrary& library = HttpLibrary::Get();
   const HttpQuery query;
   const Handler handler;
+  const size_t maxBodyBytes;
+  bool bodyTooLong = false;  ///< Set and read on the transfer's thread.
   HttpOutcome outcome;
   char failure[CURL_ERROR_SIZE] = {};
   Clock::time_point lastHeard;

@@ -23,6 +23,10 @@ struct HttpQuery {
   /// How long the server may take to send its status and headers, and then pause within the body.
   /// None: no limit. Zero gives up at once.
   std::optional<std::chrono::milliseconds> timeout;
+  /// The most bytes the answer's body may have, within `HttpTransfer::kMaxBodyBytes`. A longer
+  /// body, or one announced as longer (but for "HEAD"), ends the exchange with an error naming the
+  /// address.
+  std::optional<size_t> maxBodyBytes;
 };
 
 /// How an HTTP exchange ended.
@@ -39,6 +43,10 @@ struct HttpOutcome {
 class HttpTransfer {
  public:
   using Handler = std::function<void(HttpOutcome)>;
+
+  /// No answer's body is held past this, whatever the query asks; nothing the client fetches comes
+  /// near it.
+  static constexpr size_t kMaxBodyBytes = size_t{1} << 30;
 
   /// Trusts one more certificate authority (PEM text) beside the system's, in the whole process.
   static void TrustAuthority(std::string_view pem);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/io/http_transfer.h"
@@ -14,7 +15,10 @@ class WebForm;
 class WebRequest {
  public:
   /// `address` is an http or https address, or a packaged file as a path or a "file://" address.
-  static std::unique_ptr<WebRequest> Get(const std::string& address);
+  /// An answer or file longer than `maxBytes` fails, naming the address and the bound, and no more
+  /// than `maxBytes` of it is held.
+  static std::unique_ptr<WebRequest> Get(const std::string& address,
+                                         std::optional<size_t> maxBytes = std::nullopt);
   static std::unique_ptr<WebRequest> Post(const std::string& url, const WebForm& form);
 
   bool IsDone() const { return !transfer || transfer->IsDone(); }

@@ -25,11 +25,15 @@ int HeightOf(const SceneObject& object) {
   return height;
 }
 
+[[noreturn]] void FailTooDeep() {
+  throw Error("objects are nested too deeply");
+}
+
 void CheckParent(const SceneObject& parent, const SceneObject& child) {
   int depth = HeightOf(child);
   for (const SceneObject* above = &parent; above; above = above->Parent()) {
     if (above == &child) throw Error("{} cannot be put under itself", child.Path());
-    if (++depth > kMaxDepth) throw Error("objects are nested too deeply");
+    if (++depth > kMaxDepth) FailTooDeep();
   }
   if (parent.IsTemplate()) throw Error("the template {} cannot take children", parent.Path());
 }
@@ -58,6 +62,10 @@ void Hierarchy::Move(SceneObject& object, SceneObject* parent) {
   }
   const int scene = top->scene;
   Link(Unlink(object), parent, scene);
+}
+
+void Hierarchy::CheckHeight(const SceneObject& tree) {
+  if (HeightOf(tree) > kMaxDepth) FailTooDeep();
 }
 
 std::vector<std::unique_ptr<SceneObject>>& Hierarchy::SiblingsOf(const SceneObject& object) {

@@ -24,6 +24,10 @@ class Hierarchy {
   /// The list that owns a live object or a template's descendant.
   std::vector<std::unique_ptr<SceneObject>>& SiblingsOf(const SceneObject& object);
 
+  /// Throws when more levels lie below `tree` than below any object under a parent: trees are
+  /// walked by recursion, templates too.
+  static void CheckHeight(const SceneObject& tree);
+
   /// Opens a scene whose top-level objects are the children of `content`.
   void OpenScene(const std::string& name, std::unique_ptr<SceneObject> content);
   /// Both destroy at once, so they are for `Phase::FrameEnd`. Kept objects stay.

@@ -11,8 +11,9 @@ namespace velkor {
 
 class Binding;
 
-/// A Lua machine with the standard libraries, to which described types can be bound. A Lua error
-/// reaches C++ as an `Error` with Lua's message and traceback. docs/lua.md gives the script's view.
+/// A Lua machine with the language's libraries but nothing of the device's, to which described
+/// types can be bound. A Lua error reaches C++ as an `Error` with Lua's message and traceback.
+/// docs/lua.md gives the script's view.
 class LuaState {
  public:
   /// The source of the chunk with this name, or nothing.
@@ -28,8 +29,12 @@ class LuaState {
   void Bind(const TypeInfo& type);
   void BindAll(const TypeRegistry& registry);
 
-  /// From now on `require` asks `loader` instead of the file system.
+  /// From now on `require` asks `loader`; before, it finds nothing but package.preload.
   void SetLoader(Loader loader);
+
+  /// Adds io and the whole of os, which scripts from bundles never get: for a tool's own scripts,
+  /// which are trusted as the program is.
+  void OpenDeviceLibraries();
 
   /// Throws for a syntax error. `name` appears in error messages.
   ScriptValue Compile(std::string_view source, const std::string& name);

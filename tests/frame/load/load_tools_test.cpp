@@ -1,6 +1,7 @@
 #include "frame/load/load_tools.h"
 
 #include "platform/animation/animator/animator_controller.h"
+#include "platform/assets/archive.h"
 #include "platform/canvas/image.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/transform.h"
@@ -50,6 +51,17 @@ TEST_F(LoadToolsTest, SynchronousLoadTakesDirectDependenciesOnly) {
   for (const char* name : {"raft", "../assets/ship", ""}) {
     EXPECT_FALSE(LoadTools::LoadAssetBundle(name)) << name;
   }
+}
+
+TEST_F(LoadToolsTest, ABundleIsRegisteredOnlyUnderTheNameItWasAskedFor) {
+  Install("sea", {{"chart.txt", "the true chart"}});
+  Install("lua", {});
+  WriteFile(LoadTools::assetBundlePath() + "/lua", Archive::Pack("sea", {{"chart.txt", "false"}}));
+
+  EXPECT_FALSE(LoadTools::LoadAssetBundle("lua"));
+  EXPECT_EQ(log.Take(LogLevel::Error, "its index names the bundle \"sea\""), 1);
+  EXPECT_FALSE(IsLoaded("lua") || IsLoaded("sea"));
+  EXPECT_EQ(LoadTools::LoadTxt("sea", "chart"), "the true chart");
 }
 
 TEST_F(LoadToolsTest, CopyTakesItsParentsOriginAndLayer) {

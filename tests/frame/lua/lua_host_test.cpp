@@ -1,7 +1,10 @@
 #include "frame/lua/lua_components.h"
 #include "frame/lua/s_lua_moudule.h"
+#include "net/game_tcp_client.h"
+#include "net/wire.h"
 #include "platform/scene/device.h"
 #include "tests/support/frame_fixture.h"
+#include "tests/support/loopback_peer.h"
 
 namespace velkor {
 namespace {
@@ -53,6 +56,43 @@ TEST_F(LuaHostTest, DeliversOneItemOfEachQueueAFrame) {
             "SocketError reset; ReceivePvpSocket room");
   Step();
   EXPECT_EQ(Heard(), "ReceiveSocket second");
+}
+
+TEST_F(LuaHostTest, WhatPeersSendIsRefusedPastTheBoundButStatesStillCome) {
+  StartLua(kListeners);
+  const auto network = NetRelay::Get();
+  for (size_t i = 0; i < kMaxWaitingMessages; ++i) {
+    ASSERT_TRUE(network->ReceiveFromPvpSocket("7|" + std::to_string(i)));
+    ASSERT_TRUE(network->ReceiveFromSocket("frame"));
+  }
+  EXPECT_FALSE(network->ReceiveFromPvpSocket("7|late"));
+  EXPECT_FALSE(network->ReceiveFromSocket("late"));
+  network->ReceiveFromPvpSocketState(0);
+  Step();
+  EXPECT_EQ(Heard(), "ReceiveSocket frame; ReceivePvpSocket 7|0");
+  EXPECT_TRUE(network->ReceiveFromSocket("again"));
+  EXPECT_FALSE(network->ReceiveFromSocket("late"));
+}
+
+TEST_F(LuaHostTest, AGameServerThatFloodsTheScriptsIsHungUpOn) {
+  StartLua(kListeners);
+  LoopbackPeer peer;
+  GameTcpClient client("127.0.0.1", peer.Port());
+  peer.Accept();
+  std::string flood;
+  for (size_t i = 0; i <= kMaxWaitingMessages; ++i)
+    flood += PrefixLength("f");
+  peer.Send(flood);
+  EXPECT_EQ(peer.Read(1), "");
+  EXPECT_EQ(log.Take(LogLevel::Error, "more than 10000 frames"), 1);
+
+  std::string heard;
+  ASSERT_TRUE(StepUntil([&] {
+    heard += Heard();
+    return heard.find("SocketStateChanged 0") != std::string::npos;
+  }));
+  EXPECT_THAT(heard, testing::HasSubstr("SocketError more than 10000 frames or 67108864 bytes "
+                                        "from the game server wait for the scripts"));
 }
 
 TEST_F(LuaHostTest, AFailedDeliveryEndsTheFramesPassAndIsNotRepeated) {

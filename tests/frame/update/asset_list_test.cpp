@@ -1,8 +1,10 @@
 #include "frame/update/asset_list.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/core/error.h"
+#include "platform/core/text.h"
+#include "tests/support/log_capture.h"
 
 namespace velkor {
 namespace {
@@ -27,6 +29,20 @@ TEST(AssetList, RefusesMalformedLists) {
         "1\n0,a,v,-5,0", "1\n0,a,v,NaN,0", "1\n0,a,v,1,0\n0,a,w,1,0"}) {
     EXPECT_THROW(AssetList::Parse(text), Error) << text;
   }
+}
+
+TEST(AssetList, RefusesAListPastItsLineOrByteCap) {
+  const std::string longest = "1" + std::string(AssetList::kMaxLines - 1, '\n');
+  EXPECT_TRUE(AssetList::Parse(longest).bundles.empty());
+  EXPECT_THAT([&] { AssetList::Parse(longest + "\n"); },
+              Fails("assetslist.txt, line 100001: a list has at most 100000 lines"));
+  EXPECT_THAT([&] { AssetList::CreateAssetDictionary(Split(longest + "\n", '\n')); },
+              Fails("line 100001"));
+
+  const std::string largest = "1\n" + std::string(AssetList::kMaxBytes - 2, ' ');
+  EXPECT_TRUE(AssetList::Parse(largest).bundles.empty());
+  EXPECT_THAT([&] { AssetList::Parse(largest + " "); },
+              Fails("assetslist.txt: 16777217 bytes, more than the 16777216"));
 }
 
 TEST(AssetList, RefusesNamesThatAreNotABundlesOwnFile) {

@@ -95,7 +95,8 @@ class UpdateTest : public FrameTest {
   const std::string lua = Archive::Pack("lua", {{"main.bytes", ""}});
   const std::string packagedList =
       "100" + Line("AssetBundles", manifest) + Line("lua", lua, 1) + Line("sea", "old sea");
-  const std::string newSea = "sea_" + Md5Hex("new sea");
+  const std::string seaBundle = Archive::Pack("sea", {{"chart.json", R"({"new": true})"}});
+  const std::string newSea = "sea_" + Md5Hex(seaBundle);
 
   TemporaryFolder package;
   RecordingActivity& activity = RecordingActivity::Install();
@@ -146,16 +147,19 @@ TEST_F(UpdateTest, AnEqualStampIsNotCompared) {
 }
 
 TEST_F(UpdateTest, AnUpdateUpToTheLimitIsSilentAndKeepsEntriesTheServerDropped) {
-  Serve(kList, "1200345,10" + Line("lua", lua, 2) + Line("sea", "new sea") + "\n7,a #,v?1,3,0");
-  Serve(newSea, "new sea");
-  Serve("a #_v?1", "odd");
+  const std::string odd = Archive::Pack("a #", {});
+  const std::string oddLine = fmt::format("\n7,a #,v?1,{},0", odd.size());
+  Serve(kList, fmt::format("1200345,{}", seaBundle.size() + odd.size()) + Line("lua", lua, 2) +
+                   Line("sea", seaBundle) + oddLine);
+  Serve(newSea, seaBundle);
+  Serve("a #_v?1", odd);
   Open();
   ASSERT_TRUE(Finishes());
 
   EXPECT_EQ(Local(kList), "1200345" + Line("AssetBundles", manifest) + Line("lua", lua, 2) +
-                              Line("sea", "new sea") + "\n7,a #,v?1,3,0");
-  EXPECT_EQ(Local("sea"), "new sea");
-  EXPECT_EQ(Local("a #"), "odd");
+                              Line("sea", seaBundle) + oddLine);
+  EXPECT_EQ(Local("sea"), seaBundle);
+  EXPECT_EQ(Local("a #"), odd);
   EXPECT_FALSE(LoadTools::CheckAssetBundleLoaded("lua"));
   EXPECT_EQ(GameConfig::Assetversion(), "345");
 }
@@ -190,23 +194,25 @@ TEST_F(UpdateTest, OneByteOverTheLimitAsksAndDecliningQuits) {
 }
 
 TEST_F(UpdateTest, AConfirmedDownloadShowsItsProgress) {
-  Serve(kList, "101" + Line("sea", "new sea") + Line("late", "a late bundle"));
-  Serve(newSea, "new sea");
+  Serve(kList, "101" + Line("sea", seaBundle) + Line("late", "a late bundle"));
+  Serve(newSea, seaBundle);
   Open();
   ASSERT_TRUE(Asks());
   screen->btnConfirm->Click();
   EXPECT_THAT(activity.calls, ElementsAre("Log:RecordUpdateResouceEvent,2"));
-  EXPECT_EQ(screen->txtSize->GetText(), "0.00MB/20B");
+  const size_t total = seaBundle.size() + 13;
+  EXPECT_EQ(screen->txtSize->GetText(), fmt::format("0.00MB/{}B", total));
 
   ASSERT_TRUE(Logs("late The server answered with status 404"));
-  EXPECT_EQ(screen->txtSize->GetText(), "7B/20B");
-  EXPECT_EQ(screen->txtSize2->GetText(), "35.00%");
+  EXPECT_EQ(screen->txtSize->GetText(), fmt::format("{}B/{}B", seaBundle.size(), total));
+  EXPECT_EQ(screen->txtSize2->GetText(), fmt::format("{:.2f}%", 100.0 * seaBundle.size() / total));
 }
 
 TEST_F(UpdateTest, AFailedWriteKeepsTheOldStampAndTheNextStartCompletes) {
-  Serve(kList, "101,99" + Line("sea", "new sea") + Line("blocked", "x"));
-  Serve(newSea, "new sea");
-  Serve("blocked_" + Md5Hex("x"), "x");
+  const std::string blocked = Archive::Pack("blocked", {});
+  Serve(kList, "101,9999" + Line("sea", seaBundle) + Line("blocked", blocked));
+  Serve(newSea, seaBundle);
+  Serve("blocked_" + Md5Hex(blocked), blocked);
   std::filesystem::create_directories(BundleFolder::PathOf("blocked"));
   Open();
   ASSERT_TRUE(Logs("cannot be written"));
@@ -217,8 +223,29 @@ TEST_F(UpdateTest, AFailedWriteKeepsTheOldStampAndTheNextStartCompletes) {
   std::filesystem::remove(BundleFolder::PathOf("blocked"));
   Open();
   ASSERT_TRUE(Finishes());
-  EXPECT_EQ(Local("blocked"), "x");
+  EXPECT_EQ(Local("blocked"), blocked);
   EXPECT_EQ(GameConfig::Assetversion(), "101");
+}
+
+TEST_F(UpdateTest, ADownloadIsMadeCurrentOnlyIfItOpensAsTheBundleItIsListedAs) {
+  Serve(kList, "101,9999\n0,sea,v2,100,0");
+  const std::pair<std::string, const char*> refused[] = {
+      {"new sea", "sea not a bundle"},
+      {Archive::Pack("lua", {}), R"(sea The file is the bundle "lua")"},
+  };
+  for (const auto& [bytes, problem] : refused) {
+    Serve("sea_v2", bytes);
+    if (!screen) Open();
+    ASSERT_TRUE(Logs(problem)) << problem;
+    EXPECT_EQ(Local("sea"), "old sea");
+    EXPECT_EQ(Local(kList), packagedList);
+  }
+  const float failedAt = Time::Now();
+  Serve("sea_v2", seaBundle);
+  ASSERT_TRUE(Finishes());
+  EXPECT_GE(Time::Now() - failedAt, 5);
+  EXPECT_EQ(Local("sea"), seaBundle);
+  EXPECT_THAT(Local(kList), testing::EndsWith("\n0,sea,v2,100,0"));
 }
 
 TEST_F(UpdateTest, AMalformedListIsRetriedAfterFiveSeconds) {
@@ -229,6 +256,32 @@ TEST_F(UpdateTest, AMalformedListIsRetriedAfterFiveSeconds) {
   Serve(kList, "100");
   ASSERT_TRUE(Logs("dicLocal CreateAssetDictionary:3", LogLevel::Info));
   EXPECT_GE(Time::Now() - failedAt, 5);
+}
+
+TEST_F(UpdateTest, AListPastItsBoundIsNotHeldAndIsRetriedLikeAMalformedOne) {
+  // A blank line after the stamp makes a list of any length that parses.
+  const std::string largest = "101\n" + std::string(AssetList::kMaxBytes - 4, ' ');
+  Serve(kList, largest + " ");
+  Open();
+  ASSERT_TRUE(Logs("is longer than the 16777216 bytes it may have"));
+  const float failedAt = Time::Now();
+  Serve(kList, largest);
+  ASSERT_TRUE(Finishes());
+  EXPECT_GE(Time::Now() - failedAt, 5);
+  EXPECT_EQ(GameConfig::Assetversion(), "101");
+}
+
+TEST_F(UpdateTest, APackagedListPastItsBoundIsNotCopied) {
+  GameConfig::SetData("assetIP", "");
+  Package(kList, "100\n" + std::string(AssetList::kMaxBytes - 3, ' '));
+  Open();
+  ASSERT_TRUE(Logs("(www.error) " + package.Path() +
+                   "/AssetBundle/assetslist.txt is longer than the 16777216 bytes it may have"));
+  // Nothing is copied, so start-up stops with the missing list on the screen, as for a damaged one.
+  ASSERT_TRUE(Logs("assetslist.txt cannot be read", LogLevel::Exception));
+  EXPECT_THAT(screen->txtRes->GetText(), testing::HasSubstr("assetslist.txt cannot be read"));
+  EXPECT_EQ(Local(kList), "missing");
+  EXPECT_EQ(Local("sea"), "missing");
 }
 
 TEST_F(UpdateTest, NothingIsFetchedOverPlainHttp) {

@@ -157,5 +157,20 @@ TEST_F(SkeletonTest, ABadFileIsOneLineThatNamesThePlace) {
   }
 }
 
+TEST_F(SkeletonTest, AChainOfThousandsIsOneErrorThatNamesIt) {
+  constexpr int kLength = 5000;
+  std::map<std::string, std::string> files;
+  for (int i = 0; i < kLength; ++i) {
+    const std::string from = i + 1 < kLength ? fmt::format("s{}", i + 1) : "crew:man";
+    files[fmt::format("s{}.asset", i)] =
+        fmt::format(R"({{"type": "SkeletonData", "from": "{}"}})", from);
+  }
+  const auto bundle = AddBundle("chain", files);
+  EXPECT_FALSE(bundle->Load<SkeletonData>("s0"));
+  EXPECT_EQ(log.Take(LogLevel::Error, "chain/s0.asset: "), 1);
+  EXPECT_THAT(bundle->Load<SkeletonData>("s4990")->AnimationNames(),
+              ElementsAre("idle", "wave", "hop", "win"));
+}
+
 }  // namespace
 }  // namespace velkor

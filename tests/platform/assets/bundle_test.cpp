@@ -54,6 +54,23 @@ TEST_F(Bundles, ADamagedFileIsAFailedLoad) {
   }
 }
 
+TEST_F(Bundles, AFileWhoseIndexNamesAnotherBundleIsRefused) {
+  const auto sea = AddBundle("sea", {{"chart.txt", "the true chart"}});
+  const std::string path = folder.Path() + "/lua";
+  WriteFile(path, Archive::Pack("Sea", {{"chart.txt", "a false chart"}}));
+  const std::string refusal = path + " cannot be loaded: its index names the bundle \"sea\"";
+
+  EXPECT_FALSE(AssetBundle::LoadFromFile(path));
+  EXPECT_EQ(log.Take(LogLevel::Error, refusal), 1);
+  const auto pending = AssetBundle::LoadFromFileAsync(path);
+  ASSERT_TRUE(StepUntil([&] { return pending->IsDone(); }));
+  EXPECT_FALSE(pending->result);
+  EXPECT_EQ(log.Take(LogLevel::Error, refusal), 1);
+  sea->Unload(true);
+  EXPECT_FALSE(AssetBundle::LoadFromFile(path));
+  EXPECT_EQ(log.Take(LogLevel::Error, refusal), 1);
+}
+
 /// Each run of the client is a world of its own over the same data folder.
 class SettingsStore : public testing::Test {
  protected:
@@ -75,6 +92,33 @@ TEST_F(SettingsStore, SurviveARunButNotDamage) {
   WriteFile(folder.Path() + "/settings.json", R"({"volume": "7)");
   EXPECT_EQ(InNewRun(Read), -1);
   EXPECT_EQ(log.Take(LogLevel::Warning, "damaged"), 1);
+}
+
+TEST_F(SettingsStore, ReadBackAfterARestartWhatWasStoredOrRefuseIt) {
+  using namespace std::string_literals;
+  const std::pair<std::string, bool> cases[] = {
+      {"\xe8\x88\xb9", true},                   // a whole character
+      {"\xf0\x9f\x9a\xa2 \xef\xbf\xbd", true},  // four bytes, and the replacement itself
+      {"a\0b"s, true},
+      {"\xe8\x88\xb9\xe9", false},  // cut inside a character
+      {"\x80", false},
+      {"\xc0\x80", false},          // too long a form
+      {"\xed\xa0\x80", false},      // half of a pair
+      {"\xf4\x90\x80\x80", false},  // beyond the last character
+  };
+  InNewRun([] { Settings::SetText("name", "old"); });
+  for (const auto& [text, isStored] : cases) {
+    InNewRun([&] {
+      Settings::SetText("name", text);
+      Settings::SetText(text, "value");
+    });
+    const auto [name, value] = InNewRun(
+        [&] { return std::pair(Settings::GetText("name"), Settings::GetText(text, "none")); });
+    EXPECT_EQ(name, isStored ? text : "old") << testing::PrintToString(text);
+    EXPECT_EQ(value, isStored ? "value" : "none") << testing::PrintToString(text);
+    EXPECT_EQ(log.Take(LogLevel::Error, "is not UTF-8"), isStored ? 0 : 2);
+    InNewRun([] { Settings::SetText("name", "old"); });
+  }
 }
 
 TEST_F(SettingsStore, AWriteThatBreaksOffLeavesTheOldFileWhole) {

@@ -36,6 +36,27 @@ class Templates : public SceneTest {
   Templates() { types.Add<Lamp, Probe>(); }
 };
 
+using Link = std::function<std::string(const std::string& next)>;
+
+/// The templates "T0" to "T<length - 1>", each built from the next by `link`; the last is empty.
+std::map<std::string, std::string> Chain(int length, const Link& link) {
+  std::map<std::string, std::string> files;
+  for (int i = 0; i < length; ++i) {
+    files[fmt::format("T{}.json", i)] = i + 1 < length ? link(fmt::format("T{}", i + 1)) : "{}";
+  }
+  return files;
+}
+
+/// Each object has one child, 90 deep, and the deepest is built from the next.
+std::string DeepChildFrom(const std::string& next) {
+  constexpr int kLevels = 90;
+  std::string text = fmt::format(R"({{"name": "end", "from": "{}"}})", next);
+  for (int level = 0; level < kLevels; ++level) {
+    text = R"({"name": "n", "children": [)" + text + "]}";
+  }
+  return text;
+}
+
 TEST_F(Templates, OneIsBuiltFromAnotherAcrossBundles) {
   AddBundle("docs", {{"manual.txt", "Trim the wick."}});
   AddBundle("base", {{"Tower.json", R"({
@@ -80,6 +101,38 @@ TEST_F(Templates, MistakesNameTheFileAndTheField) {
     const auto& source = text;
     EXPECT_THAT([&] { Spawn(source); }, Fails(message));
   }
+}
+
+TEST_F(Templates, AChainOfThousandsIsOneErrorThatNamesItAndTheFrameGoesOn) {
+  const Link links[] = {
+      [](const std::string& next) { return fmt::format(R"({{"from": "{}"}})", next); },
+      [](const std::string& next) {
+        return fmt::format(R"({{"children": [{{"name": "c", "from": "{}"}}]}})", next);
+      },
+      DeepChildFrom,
+  };
+  for (size_t i = 0; i < std::size(links); ++i) {
+    const std::string name = fmt::format("chain{}", i);
+    const auto bundle = AddBundle(name, Chain(5000, links[i]));
+    EXPECT_FALSE(bundle->Load<ObjectTemplate>("T0"));
+    EXPECT_EQ(log.Take(LogLevel::Error, name + "/T0.json: "), 1) << name;
+    // Its short end still loads, so the failure left no count of nested loads behind.
+    EXPECT_TRUE(bundle->Load<ObjectTemplate>("T4996")) << name;
+  }
+
+  // A scene is read as a template is, also across bundles.
+  AddBundle("port", {{"Deep.scene", R"({"children": [{"name": "c", "from": "chain1:T0"}]})"}});
+  Scenes::Load("Deep", SceneMode::Additive);
+  EXPECT_EQ(log.Take(LogLevel::Error, "loaded within one another"), 1);
+  EXPECT_FALSE(Scenes::IsOpen("Deep"));
+  Step();
+}
+
+TEST_F(Templates, OneTallerThanAnyTreeUnderAParentIsRefused) {
+  const auto bundle = AddBundle("tall", Chain(7, DeepChildFrom));
+  EXPECT_FALSE(bundle->Load<ObjectTemplate>("T0"));
+  EXPECT_EQ(log.Take(LogLevel::Error, "tall/T0.json: objects are nested too deeply"), 1);
+  EXPECT_TRUE(Instantiate(bundle->Load<ObjectTemplate>("T1")->Root()));
 }
 
 TEST_F(Templates, ASingleSceneReplacesAllButWhatIsKept) {

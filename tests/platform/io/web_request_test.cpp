@@ -26,6 +26,28 @@ TEST(WebRequest, ReadsPackagedFilesAndReportsBadAddressesAsErrors) {
   EXPECT_TRUE(Finished(WebRequest::Get("ftp://localhost/list.txt"))->Failed());
 }
 
+TEST(WebRequest, RefusesAFileOrAnAnswerPastItsBound) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "/list.txt";
+  WriteFile(path, "12345678");
+  for (const std::string& address : {path, "file://" + path}) {
+    EXPECT_EQ(Finished(WebRequest::Get(address, 8))->Body(), "12345678");
+    EXPECT_EQ(Finished(WebRequest::Get(address, 7))->ErrorText(),
+              path + " is longer than the 7 bytes it may have");
+  }
+  EXPECT_EQ(Finished(WebRequest::Get(path + ".missing", 7))->ErrorText(),
+            "cannot read " + path + ".missing");
+
+  LoopbackPeer peer;
+  const std::string url = "http://127.0.0.1:" + std::to_string(peer.Port());
+  auto request = WebRequest::Get(url, 7);
+  peer.Accept();
+  peer.ReadThrough("\r\n\r\n");
+  peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n");
+  EXPECT_EQ(Finished(std::move(request))->ErrorText(),
+            "The answer from " + url + " is longer than the 7 bytes it may have");
+}
+
 TEST(WebRequest, CountsBytesWhileTheyArrive) {
   LoopbackPeer peer;
   auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(peer.Port()));

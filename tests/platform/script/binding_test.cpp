@@ -107,6 +107,7 @@ TEST_F(Binding, ValuesCrossUnchanged) {
 }
 
 TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
+  lua->OpenDeviceLibraries();  // For io.stdout, a userdata of no bound type.
   lua->Run("dead = SceneObject('Dead').transform; dead.sceneObject:Destroy()");
   Step();
   const std::pair<const char*, const char*> cases[] = {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/core/file.h"
@@ -82,6 +84,23 @@ TEST_F(SeaOverlayTest, TheGridFileListsRowsFromTheTop) {
   tool.WriteGrid();
   EXPECT_EQ(ReadFile(folder.Path() + "/Sea_7001grid.txt"),
             R"({"w":3,"h":2,"size":6,"ways":[1,0,0,0,0,1]})");
+}
+
+TEST_F(SeaOverlayTest, AGridFileIsWrittenOnlyUnderACheckedId) {
+  SeaTriInfo& tool =
+      *Spawn(R"({"SeaTriInfo": {"width": 6, "height": 6}})")->GetComponent<SeaTriInfo>();
+  // Deep enough that an id which climbs out still lands in the test's folder.
+  tool.path = folder.Path() + "/a/b/c";
+  for (const char* id : {"../../..", "../escaped", "..", "", "a/b", "a\\b", "sea\n7", "海"}) {
+    tool.seaID = id;
+    tool.WriteGrid();
+    EXPECT_EQ(log.Take(LogLevel::Error, "is no id for a grid file"), 1) << id;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/a"));
+
+  tool.seaID = "Sea-7_002";
+  tool.WriteGrid();
+  EXPECT_TRUE(FileExists(tool.path + "/Sea-7_002grid.txt"));
 }
 
 }  // namespace

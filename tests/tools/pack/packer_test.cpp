@@ -68,5 +68,15 @@ TEST_F(Packer, RefusesBadContentAndWritesNothing) {
   EXPECT_TRUE(ReadFolder(folder.Path() + "/out").empty());
 }
 
+TEST_F(Packer, RefusesAChainOfTemplatesTooLongToLoad) {
+  constexpr int kLength = 1000;
+  for (int i = 0; i < kLength; ++i) {
+    Put(fmt::format("bundles/chain/T{}.json", i), fmt::format(R"({{"from": "T{}"}})", i + 1));
+  }
+  Put(fmt::format("bundles/chain/T{}.json", kLength), "{}");
+  EXPECT_THAT([&] { PackInto("out"); }, Fails("chain/T0.json: from: chain/T1.json: from: "));
+  EXPECT_TRUE(ReadFolder(folder.Path() + "/out").empty());
+}
+
 }  // namespace
 }  // namespace velkor

@@ -6,6 +6,7 @@
 
 #include "platform/canvas/controls/immediate_buttons.h"
 #include "platform/core/file.h"
+#include "platform/core/log.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics.h"
@@ -15,6 +16,18 @@
 #include "sea/map/sea_space.h"
 
 namespace velkor {
+namespace {
+
+/// The id names a file of the data folder, so it may hold only what an id needs: no dots, slashes
+/// or other characters that could lead the name out of that folder.
+bool IsCheckedId(std::string_view id) {
+  return !id.empty() && std::ranges::all_of(id, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+  });
+}
+
+}  // namespace
 
 void SeaTriInfo::Describe(TypeBuilder<SeaTriInfo>& type) {
   type.Base<Component>()
@@ -50,6 +63,10 @@ SeaTriInfo::Sea SeaTriInfo::Survey() const {
 }
 
 void SeaTriInfo::WriteGrid() const {
+  if (!IsCheckedId(seaID)) {
+    Log::Error("{}: the seaID {:?} is no id for a grid file", Owner().Path(), seaID);
+    return;
+  }
   const Sea sea = Survey();
   WriteFile(path + "/" + seaID + "grid.txt",
             fmt::format(R"({{"w":{},"h":{},"size":{},"ways":[{}]}})", sea.w, sea.h, sea.size,

@@ -22,7 +22,8 @@ class SeaTriInfo : public Component {
 
   static void Describe(TypeBuilder<SeaTriInfo>& type);
 
-  /// Replaces `path`/`seaID`grid.txt with the JSON of a `Sea`.
+  /// Replaces `path`/`seaID`grid.txt with the JSON of a `Sea`. Writes nothing, with an error in
+  /// the log, unless the id is made of letters, digits, "_" and "-" alone.
   void WriteGrid() const;
 
   std::string path;  ///< The data folder, from the start on.
