@@ -27,6 +27,9 @@ namespace {
 
 /// More files than this in one section are cut off: enough for the longest chains worth trying.
 constexpr int kMostCopies = 50000;
+/// The files of a bundle that are loaded, in the bundle's order, so that an input stays quick: the
+/// client too loads what its scripts ask for, not every file.
+constexpr size_t kMostLoaded = 256;
 
 /// The asset classes that are read from data alone, without a device behind them.
 constexpr std::string_view kDataAssets[] = {"ObjectTemplate", "SceneAsset", "SkeletonData",
@@ -68,7 +71,8 @@ void LoadEverything(AssetBundle& bundle) {
   for (const TypeInfo* type : World::Get<TypeRegistry>().All()) {
     if (std::ranges::count(kDataAssets, type->name) > 0) types.push_back(type);
   }
-  const std::vector<std::string> files = bundle.Files();
+  std::vector<std::string> files = bundle.Files();
+  files.resize(std::min(files.size(), kMostLoaded));
   for (const std::string& file : files) {
     for (const TypeInfo* type : types) {
       const Ref<Asset> asset = bundle.LoadAsset(file, *type);
@@ -97,7 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   for (const BundleFile& bundle : bundles) {
-    if (const Ref<AssetBundle> loaded = LoadTools::Load(bundle.file)) LoadEverything(*loaded);
+    if (const Ref<AssetBundle> loaded = LoadTools::Load(bundle.file)) {
+      Expect(loaded->Name() == ToLower(bundle.file), "a bundle is only the one its file names");
+      LoadEverything(*loaded);
+    }
   }
   World::Current().Step(0.02);
   LoadTools::_dicAssetBundle.clear();

@@ -84,8 +84,10 @@ std::string Unfold(std::string_view text) {
       if (!isFirst) out += "--- " + section.head + '\n';
       out += section.body;
     }
+    const bool isNumbered = section.body.find("{i") != std::string::npos;
     for (int number = 0; count && number < *count && out.size() < kMaxExpanded; ++number) {
-      out += Numbered(section.body, number) + '\n';
+      out += isNumbered ? Numbered(section.body, number) : section.body;
+      out += '\n';
     }
     isFirst = false;
   }

@@ -30,7 +30,11 @@ void ReadVersionList(std::string_view text) {
   }
 }
 
+/// The build information is compiled in, and so never large.
+constexpr size_t kLargestBuildInformation = 64 * 1024;
+
 void ReadBuildInformation(std::string_view text) {
+  if (text.size() > kLargestBuildInformation) return;
   World world;
   World::Get<BuildInfoText>().text = std::string(text);
   GameConfig::Init();

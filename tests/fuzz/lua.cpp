@@ -3,7 +3,8 @@
 //
 // Each step takes a byte for what to do and more for whom and with what; see `Decode`. The calls
 // reach only the classes of the engine's data, scene, layout, widget and motion libraries, not the
-// device, network or file system, so that a run touches nothing outside its world.
+// device, network or file system, so that a run touches nothing outside its world. Some steps
+// reach for the device through the standard libraries instead, which must be a Lua error.
 
 #include <fmt/format.h>
 
@@ -130,30 +131,50 @@ std::string Arguments(Bytes& bytes, const Targets& targets) {
 
 /// One step as Lua, or empty for a frame. A member is one of the class that the step names, which
 /// the object in the slot may or may not be.
-std::string Decode(Bytes& bytes, const Targets& targets) {
-  const uint8_t what = bytes.Next() % 8;
+struct Step {
+  std::string lua;  ///< Empty for a frame.
+  bool reachesDevice = false;
+};
+
+/// What scripts must not reach: each is called without arguments, which could do no harm, and
+/// must be a Lua error.
+constexpr const char* kDeviceCalls[] = {
+    "io.open()",           "io.popen()",
+    "io.lines()",          "os.execute()",
+    "os.remove()",         "os.rename()",
+    "os.exit()",           "os.getenv()",
+    "os.tmpname()",        "dofile()",
+    "loadfile()",          "package.loadlib()",
+    "debug.getinfo()",     "debug.sethook()",
+    "debug.getregistry()", "assert(load(string.dump(function() end)))"};
+
+Step Decode(Bytes& bytes, const Targets& targets) {
+  const uint8_t what = bytes.Next() % 9;
   const size_t slot = bytes.Next() % kSlots + 1;
   const Targets::Class& type = targets.Pick(bytes.Next());
   const std::string& member = type.members[bytes.Next() % type.members.size()];
   switch (what) {
     case 0:
-      return fmt::format("S[{}] = {}({})", slot, type.name, Arguments(bytes, targets));
+      return {fmt::format("S[{}] = {}({})", slot, type.name, Arguments(bytes, targets))};
     case 1:
-      return fmt::format("S[{}] = {}.{}({})", slot, type.name, member, Arguments(bytes, targets));
+      return {fmt::format("S[{}] = {}.{}({})", slot, type.name, member, Arguments(bytes, targets))};
     case 2:
-      return fmt::format("S[{}] = S[{}]:{}({})", slot, slot, member, Arguments(bytes, targets));
+      return {fmt::format("S[{}] = S[{}]:{}({})", slot, slot, member, Arguments(bytes, targets))};
     case 3:
-      return fmt::format("S[{}].{} = {}", slot, member, Argument(bytes, targets));
+      return {fmt::format("S[{}].{} = {}", slot, member, Argument(bytes, targets))};
     case 4:
-      return fmt::format("S[{}] = S[{}].{}", bytes.Next() % kSlots + 1, slot, member);
+      return {fmt::format("S[{}] = S[{}].{}", bytes.Next() % kSlots + 1, slot, member)};
     case 5: {
       const std::string& added = targets.components[bytes.Next() % targets.components.size()];
-      return fmt::format("S[{}] = S[{}].sceneObject:AddComponent({})", slot, slot, added);
+      return {fmt::format("S[{}] = S[{}].sceneObject:AddComponent({})", slot, slot, added)};
     }
     case 6:
-      return fmt::format("S[{}] = SceneObject({}).transform", slot, Argument(bytes, targets));
+      return {fmt::format("S[{}] = SceneObject({}).transform", slot, Argument(bytes, targets))};
+    case 7:
+      return {fmt::format("S[{}] = {}", slot, kDeviceCalls[bytes.Next() % std::size(kDeviceCalls)]),
+              true};
     default:
-      return "";
+      return {};
   }
 }
 
@@ -173,17 +194,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Bytes bytes(data, size);
     for (size_t step = 0; step < kMostSteps && !bytes.Empty(); ++step) {
-      const std::string call = Decode(bytes, targets);
-      if (call.empty()) {
+      const Step call = Decode(bytes, targets);
+      if (call.lua.empty()) {
         World::Current().Step(0.02);
         continue;
       }
       try {
-        lua.Run(call, "fuzz");
-        Log::Info("{}", call);
+        lua.Run(call.lua, "fuzz");
+        Log::Info("{}", call.lua);
+        Expect(!call.reachesDevice, call.lua);
       } catch (const Error& error) {
         // A Lua error is the right answer to a wrong call.
-        Log::Info("{}: {}", call, error.what());
+        Log::Info("{}: {}", call.lua, error.what());
       }
     }
     World::Current().Step(0.02);
