@@ -2,6 +2,7 @@
 
 #include "bench/full_deck.h"
 #include "fight/engine/battle_composite.h"
+#include "fight/engine/fight_store.h"
 #include "platform/core/random.h"
 #include "tests/support/sample_fight.h"
 
@@ -11,14 +12,15 @@ namespace {
 constexpr float kStep = 0.02f;
 
 void CrewFight(benchmark::State& state) {
-  LoadSampleFightTables();
+  FightStore store;
+  LoadSampleFightTables(store.tables);
   const FightData data = FullDeck();
   Random::Seed(1);
 
   double fightSeconds = 0;
   double reportCount = 0;
   for (auto _ : state) {
-    BattleComposite battle(FightTypeCode::Crew, data);
+    BattleComposite battle(FightTypeCode::Crew, data, store);
     battle.SetAutoSkill(true);
     battle.PrepareFight();
     battle.StartBattle();

@@ -1,5 +1,7 @@
 #include "app/client_types.h"
 
+#include "fight/engine/duel/duel_rules_types.h"
+#include "fight/engine/fight_rules_types.h"
 #include "fight/engine/host/fight_host_types.h"
 #include "fight/scene/duel/duel_types.h"
 #include "fight/scene/fight_scene_types.h"
@@ -44,11 +46,12 @@ void RegisterClientTypes(TypeRegistry& registry) {
   RegisterMinigameTypes(registry);
   RegisterLuaToolsTypes(registry);
   RegisterSpaceTypes(registry);
+  RegisterFightRulesTypes(registry);
   RegisterFightHostTypes(registry);
   RegisterFightSceneTypes(registry);
-  RegisterDuelTypes(registry);
-  RegisterSeaEntityTypes(registry);
-  RegisterSeaMapTypes(registry);
+  RegisterDuelRulesTypes(registry);
+  RegisterDuelSceneTypes(registry);
+  RegisterSeaTypes(registry);
 }
 
 }  // namespace velkor

@@ -1,6 +1,5 @@
 #include "net/game_tcp_client.h"
 
-#include "net/waiting_queue.h"
 #include "net/wire.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
@@ -37,7 +36,9 @@ void GameTcpClient::ErrorHandler(const std::string& text) {
 }
 
 void GameTcpClient::ProcessMessage(std::string bytes) {
-  if (listener->ReceiveFromSocket(std::move(bytes))) return;
+  if (auto message = WaitingMessage::Counted(std::move(bytes), waiting)) {
+    return listener->ReceiveFromSocket(std::move(*message));
+  }
   // Thrown into the reader, which ends the stream as for an impossible length.
   const Error flood("more than {} frames or {} bytes from the game server wait for the scripts",
                     kMaxWaitingMessages, kMaxWaitingBytes);

@@ -8,6 +8,7 @@
 #include "net/net_listener.h"
 #include "net/packet_codec.h"
 #include "net/tcp_socket_client.h"
+#include "net/waiting_queue.h"
 
 namespace velkor {
 
@@ -31,6 +32,8 @@ class GameTcpClient final : public PacketCodec {
   void RejectStream(const std::string& reason) override;
 
   const std::shared_ptr<NetListener> listener;
+  /// What waits for the scripts of this connection.
+  const std::shared_ptr<WaitingTally> waiting = std::make_shared<WaitingTally>();
   FrameParser frames;   ///< The worker thread's.
   TcpSocketClient tcp;  ///< Last, so that it falls silent before the rest is destroyed.
 };

@@ -38,6 +38,7 @@ class HttpComponent : public Component {
   void AddHttps(std::unique_ptr<HTTPRequest> http);
   void NextHttps();
 
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<HttpComponent> HttpManager;
 
  private:

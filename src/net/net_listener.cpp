@@ -25,15 +25,14 @@ void NetRelay::Detach(const NetListener& oldListener) {
   if (listener == &oldListener) listener = nullptr;
 }
 
-template <typename Result, typename... Arguments>
-Result NetRelay::Pass(Result (NetListener::*call)(Arguments...), Arguments... arguments) {
+template <typename... Arguments>
+void NetRelay::Pass(void (NetListener::*call)(Arguments...), Arguments... arguments) {
   const std::lock_guard lock(mutex);
-  if (listener) return (listener->*call)(std::move(arguments)...);
-  if constexpr (!std::is_void_v<Result>) return true;
+  if (listener) (listener->*call)(std::move(arguments)...);
 }
 
-bool NetRelay::ReceiveFromSocket(std::string text) {
-  return Pass(&NetListener::ReceiveFromSocket, std::move(text));
+void NetRelay::ReceiveFromSocket(WaitingMessage text) {
+  Pass(&NetListener::ReceiveFromSocket, std::move(text));
 }
 
 void NetRelay::ReceiveFromSocketState(int state) {
@@ -44,8 +43,8 @@ void NetRelay::ReceiveFromSocketError(std::string text) {
   Pass(&NetListener::ReceiveFromSocketError, std::move(text));
 }
 
-bool NetRelay::ReceiveFromPvpSocket(std::string line) {
-  return Pass(&NetListener::ReceiveFromPvpSocket, std::move(line));
+void NetRelay::ReceiveFromPvpSocket(WaitingMessage line) {
+  Pass(&NetListener::ReceiveFromPvpSocket, std::move(line));
 }
 
 void NetRelay::ReceiveFromPvpSocketState(int state) {

@@ -5,22 +5,24 @@
 #include <mutex>
 #include <string>
 
+#include "net/waiting_queue.h"
+
 namespace velkor {
 
 /// Takes what the network receives. Every call may come from a worker thread, so an implementation
-/// only queues what it is given for the main loop. It may refuse what a peer sends when too much of
-/// it waits already, and the connection then closes.
+/// only queues what it is given for the main loop. It keeps what the peers send as long as it
+/// waits, since that counts against the connection's bounds, and never hands on a dropped message.
 class NetListener {
  public:
   virtual ~NetListener() = default;
 
-  /// The text of one game-server frame. False if it is refused.
-  virtual bool ReceiveFromSocket(std::string text) = 0;
+  /// The text of one game-server frame.
+  virtual void ReceiveFromSocket(WaitingMessage text) = 0;
   /// The game connection's new `TcpSocketClient::State`.
   virtual void ReceiveFromSocketState(int state) = 0;
   virtual void ReceiveFromSocketError(std::string text) = 0;
-  /// A room message without its "$". False if it is refused.
-  virtual bool ReceiveFromPvpSocket(std::string line) = 0;
+  /// A room message without its "$".
+  virtual void ReceiveFromPvpSocket(WaitingMessage line) = 0;
   /// The room connection's new `TcpSocketClient::State`, which the scripts hear among the room's
   /// messages as "socket_state|" and its number.
   virtual void ReceiveFromPvpSocketState(int state) = 0;
@@ -43,18 +45,17 @@ class NetRelay final : public NetListener {
   /// Waits for a call in progress. Does nothing if another listener has been attached since.
   void Detach(const NetListener& oldListener);
 
-  bool ReceiveFromSocket(std::string text) override;
+  void ReceiveFromSocket(WaitingMessage text) override;
   void ReceiveFromSocketState(int state) override;
   void ReceiveFromSocketError(std::string text) override;
-  bool ReceiveFromPvpSocket(std::string line) override;
+  void ReceiveFromPvpSocket(WaitingMessage line) override;
   void ReceiveFromPvpSocketState(int state) override;
   void NetError(int errorCode, std::string error, std::string sendData) override;
   void AddCallFromAsync(std::function<void()> action) override;
 
  private:
-  /// What is dropped for want of a listener is taken: nothing of it waits.
-  template <typename Result, typename... Arguments>
-  Result Pass(Result (NetListener::*call)(Arguments...), Arguments... arguments);
+  template <typename... Arguments>
+  void Pass(void (NetListener::*call)(Arguments...), Arguments... arguments);
 
   std::mutex mutex;
   NetListener* listener = nullptr;

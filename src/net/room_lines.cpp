@@ -19,12 +19,16 @@ std::optional<std::string> RoomLines::Feed(std::string_view bytes) {
   return std::exchange(waiting, {});
 }
 
-bool RoomLines::Queue(std::string_view received, WaitingQueue& queue) {
+bool RoomLines::Queue(std::string_view received, const std::shared_ptr<WaitingTally>& waiting,
+                      WaitingQueue& queue) {
   for (size_t start = 0; start < received.size();) {
     const size_t end = received.find(kPvpMessageEnd, start);
     const std::string_view line = received.substr(start, end - start);
     start = end + 1;
-    if (!line.empty() && !queue.Push(std::string(line))) return false;
+    if (line.empty()) continue;
+    auto message = WaitingMessage::Counted(std::string(line), waiting);
+    if (!message) return false;
+    queue.Push(std::move(*message));
   }
   return true;
 }

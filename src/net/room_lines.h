@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,10 @@ class RoomLines {
   /// Forgets what waits.
   void Clear() { waiting = std::string(); }
 
-  /// Queues each message of `received`, which ends with "$", without its "$"; empty ones are
-  /// dropped. False if the queue refuses one.
-  static bool Queue(std::string_view received, WaitingQueue& queue);
+  /// Queues each message of `received`, which ends with "$", without its "$", counted in `waiting`;
+  /// empty ones are dropped. False if the tally refuses one.
+  static bool Queue(std::string_view received, const std::shared_ptr<WaitingTally>& waiting,
+                    WaitingQueue& queue);
 
  private:
   std::string waiting;

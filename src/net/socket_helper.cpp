@@ -23,7 +23,8 @@ void SocketHelper::ConnectSocket(const std::string& host, int port) {
   socket = std::make_unique<TcpSocketClient>(host, port);
   TcpSocketClient& client = *socket;
   client.stateChanged = std::bind_front(&SocketHelper::SocketStateChangedHandler, this);
-  client.processBytesHandler = [this, &client](auto bytes) { SocketReceiveHandler(client, bytes); };
+  client.processBytesHandler = [this, &client, waiting = std::make_shared<WaitingTally>()](
+                                   auto bytes) { SocketReceiveHandler(client, waiting, bytes); };
   // The scripts get no error text from this connection: the state is all they can learn from.
   client.errorFunc = [&client](auto) { client.Close(); };
   client.Connect();
@@ -48,25 +49,13 @@ void SocketHelper::OnWake() {
 }
 
 void SocketHelper::OnFrame() {
-  for (std::string& line : TakeLines()) {
-    const std::vector<std::string> fields = Split(line, kPvpFieldSeparator);
+  for (WaitingMessage& line : TakeLines()) {
+    const std::vector<std::string> fields = Split(line.text, kPvpFieldSeparator);
     const std::optional<int> code = ParseInt(fields[0]);
     if (!code) continue;
     reciveEvent(fields);
-    if (*code < kFirstPvpFightCode && !listener->ReceiveFromPvpSocket(std::move(line))) {
-      return DropFlood();
-    }
+    if (*code < kFirstPvpFightCode) listener->ReceiveFromPvpSocket(std::move(line));
   }
-}
-
-void SocketHelper::DropFlood() {
-  if (socket && socket->state() != TcpSocketClient::State::DisConnect) {
-    Log::Error("more than {} messages or {} bytes from the room wait for the scripts",
-               kMaxWaitingMessages, kMaxWaitingBytes);
-  }
-  CloseSocket();
-  const std::lock_guard lock(queueMutex);
-  recvQueue.TakeAll();
 }
 
 void SocketHelper::SocketStateChangedHandler(TcpSocketClient::State state) {
@@ -75,7 +64,9 @@ void SocketHelper::SocketStateChangedHandler(TcpSocketClient::State state) {
   listener->ReceiveFromPvpSocketState(number);
 }
 
-void SocketHelper::SocketReceiveHandler(TcpSocketClient& source, const std::string& bytes) {
+void SocketHelper::SocketReceiveHandler(TcpSocketClient& source,
+                                        const std::shared_ptr<WaitingTally>& waiting,
+                                        const std::string& bytes) {
   std::optional<std::string> received;
   try {
     received = lines.Feed(bytes);
@@ -84,18 +75,19 @@ void SocketHelper::SocketReceiveHandler(TcpSocketClient& source, const std::stri
     source.Close();
     return;
   }
-  if (!received || QueueMessages(*received)) return;
-  Log::Error("the room sent more than {} messages or {} bytes within a frame", kMaxWaitingMessages,
-             kMaxWaitingBytes);
+  if (!received || QueueMessages(*received, waiting)) return;
+  Log::Error("more than {} messages or {} bytes from the room wait for the scripts",
+             kMaxWaitingMessages, kMaxWaitingBytes);
   source.Close();
 }
 
-bool SocketHelper::QueueMessages(std::string_view received) {
+bool SocketHelper::QueueMessages(std::string_view received,
+                                 const std::shared_ptr<WaitingTally>& waiting) {
   const std::lock_guard lock(queueMutex);
-  return RoomLines::Queue(received, recvQueue);
+  return RoomLines::Queue(received, waiting, recvQueue);
 }
 
-std::deque<std::string> SocketHelper::TakeLines() {
+std::vector<WaitingMessage> SocketHelper::TakeLines() {
   const std::lock_guard lock(queueMutex);
   return recvQueue.TakeAll();
 }

@@ -17,8 +17,9 @@ namespace velkor {
 class NetListener;
 
 /// The player-versus-player connection to a room server, whose messages are "code|fields$". It is
-/// content of the first scene and lives for the whole run. A room that sends more than can wait,
-/// for the next frame or for the scripts, is hung up on, as for a message without an end.
+/// content of the first scene and lives for the whole run. A room that has more waiting, for the
+/// next frame and for the scripts, than a `WaitingTally` allows is hung up on, as for a message
+/// without an end.
 class SocketHelper : public Component {
  public:
   /// Gets one message's fields; the first is its code.
@@ -40,6 +41,7 @@ class SocketHelper : public Component {
   /// Sends the text as it is; dropped unless connected.
   void Write(const std::string& v);
 
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<SocketHelper> instance;
 
   int sendSum = 0;  ///< Counts dropped messages too, and goes on across connections.
@@ -52,12 +54,12 @@ class SocketHelper : public Component {
   void OnDestroy() override { CloseSocket(); }
 
   void SocketStateChangedHandler(TcpSocketClient::State state);
-  void SocketReceiveHandler(TcpSocketClient& source, const std::string& bytes);
+  /// `waiting` counts what the connection of `source` has waiting.
+  void SocketReceiveHandler(TcpSocketClient& source, const std::shared_ptr<WaitingTally>& waiting,
+                            const std::string& bytes);
   /// Queues each message of `received`, which ends with one. False if they are too many.
-  bool QueueMessages(std::string_view received);
-  std::deque<std::string> TakeLines();
-  /// Hangs up on a room whose messages the scripts refused, dropping those that wait.
-  void DropFlood();
+  bool QueueMessages(std::string_view received, const std::shared_ptr<WaitingTally>& waiting);
+  std::vector<WaitingMessage> TakeLines();
 
   std::shared_ptr<NetListener> listener;
   RoomLines lines;  ///< The worker's while there is a socket.

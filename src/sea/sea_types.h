@@ -4,9 +4,8 @@ namespace velkor {
 
 class TypeRegistry;
 
-/// The ships, floating objects and places.
-void RegisterSeaEntityTypes(TypeRegistry& registry);
-/// The map, its camera, routes, fog, overlays and room, and the world maps.
-void RegisterSeaMapTypes(TypeRegistry& registry);
+/// The ships, floating objects and places; the map, its camera, routes, fog, overlays and room,
+/// and the world maps.
+void RegisterSeaTypes(TypeRegistry& registry);
 
 }  // namespace velkor

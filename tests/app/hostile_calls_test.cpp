@@ -42,8 +42,8 @@ class Target : public Object {
   /// Calls the script's function of that name, and gives the number of calls that it made.
   int Attack(const std::string& plan, const std::string& screen = "") {
     const std::string source = ReadFile(VELKOR_SOURCE_DIR "/tests/app/hostile_calls.lua").value();
-    SampleClient::Lua().OpenDeviceLibraries();  // The script reads the environment and writes out.
-    const ScriptValue script = SampleClient::Lua().Compile(source, "hostile_calls.lua");
+    // The script reads the environment and writes out.
+    const ScriptValue script = SampleClient::Lua().CompileTrusted(source, "hostile_calls.lua");
     return script.Call<ScriptValue>(*this)[plan].Call<int>(screen);
   }
 

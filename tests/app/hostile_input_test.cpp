@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "fight/engine/battle_composite.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/reports/fight_replay_text.h"
 #include "frame/update/asset_list.h"
 #include "frame/utils/localization.h"
@@ -66,9 +67,9 @@ class Packets : public PacketCodec {
   void RejectStream(const std::string& reason) override { throw Error(reason); }
 };
 
-void RunBattle(FightTypeCode kind, const std::string& input) {
+void RunBattle(FightStore& store, FightTypeCode kind, const std::string& input) {
   constexpr int kSteps = 400;
-  BattleComposite battle(kind, FromJson<FightData>(input));
+  BattleComposite battle(kind, FromJson<FightData>(input), store);
   battle.SetAutoSkill(true);
   battle.PrepareFight();
   battle.StartBattle();
@@ -234,18 +235,20 @@ std::string ReadFightFile(const std::string& name) {
 
 Case FightInput(const std::string& name, FightTypeCode kind) {
   const auto makeReader = [kind]() -> Reader {
-    LoadSampleFightTables();
-    return std::bind_front(RunBattle, kind);
+    const auto store = std::make_shared<FightStore>();
+    LoadSampleFightTables(store->tables);
+    return [store, kind](const std::string& input) { RunBattle(*store, kind, input); };
   };
   return {name, std::bind_front(ReadFightFile, "inputs/" + name), makeReader, 30};
 }
 
 Case FightTable(const std::string& table) {
   const auto read = [=](const std::string& text) {
-    StaticData::Init(
+    FightStore store;
+    store.tables.Init(
         [&](const std::string& name) { return name == table ? text : ReadFightFile(name); });
-    RunBattle(FightTypeCode::Crew, ReadFightFile("inputs/CrewBattle"));
-    RunBattle(FightTypeCode::Ship, ReadFightFile("inputs/ShipBattle"));
+    RunBattle(store, FightTypeCode::Crew, ReadFightFile("inputs/CrewBattle"));
+    RunBattle(store, FightTypeCode::Ship, ReadFightFile("inputs/ShipBattle"));
   };
   return {table, std::bind_front(ReadFightFile, table), Reads(read), 10};
 }

@@ -88,7 +88,6 @@ void LoadEverything(AssetBundle& bundle) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = Expand(Text(data, size));
   const FuzzWorld world;
-  LoadTools::_dicAssetBundle.clear();
 
   const std::vector<BundleFile> bundles = ReadBundles(text);
   for (const BundleFile& bundle : bundles) {
@@ -107,6 +106,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   World::Current().Step(0.02);
-  LoadTools::_dicAssetBundle.clear();
   return 0;
 }

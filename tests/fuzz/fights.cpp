@@ -9,6 +9,7 @@
 
 #include "fight/engine/data/fight_data.h"
 #include "fight/engine/data/static_data.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/host/fight_battle_composite_behaviour.h"
 #include "fight/engine/host/fight_battle_reporter_behaviour.h"
 #include "fight/engine/reports/fight_replay_text.h"
@@ -28,14 +29,15 @@ constexpr int kStepsPlayed = 400;
 
 bool ReadTables(const std::vector<Section>& sections) {
   try {
-    StaticData::Init([&](const std::string& name) -> std::optional<std::string> {
-      for (const Section& section : sections) {
-        if (section.head == name) return section.body;
-      }
-      static std::map<std::string, std::string> sample;
-      if (!sample.contains(name)) sample[name] = SampleFile("bundles/Fight3D/" + name + ".txt");
-      return sample[name];
-    });
+    World::Get<FightStore>().tables.Init(
+        [&](const std::string& name) -> std::optional<std::string> {
+          for (const Section& section : sections) {
+            if (section.head == name) return section.body;
+          }
+          static std::map<std::string, std::string> sample;
+          if (!sample.contains(name)) sample[name] = SampleFile("bundles/Fight3D/" + name + ".txt");
+          return sample[name];
+        });
     return true;
   } catch (const Error&) {
     return false;

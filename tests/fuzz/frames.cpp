@@ -27,6 +27,7 @@ uint64_t SeedOf(std::string_view bytes) {
 }
 
 void ReadFrames(std::string_view stream) {
+  const auto waiting = std::make_shared<WaitingTally>();
   LuaNetQueues scripts;
   FrameParser parser;
   std::string framed;
@@ -34,7 +35,9 @@ void ReadFrames(std::string_view stream) {
     for (const std::string_view piece : Pieces(stream, SeedOf(stream))) {
       parser.Feed(piece, [&](std::string payload) {
         framed += PrefixLength(payload);
-        if (!scripts.ReceiveFromSocket(std::move(payload))) throw Error("too many wait");
+        auto message = WaitingMessage::Counted(std::move(payload), waiting);
+        if (!message) throw Error("too many wait");
+        scripts.ReceiveFromSocket(std::move(*message));
       });
     }
   } catch (const Error&) {
@@ -43,11 +46,11 @@ void ReadFrames(std::string_view stream) {
   Expect(stream.starts_with(framed), "the frames are the stream's own bytes, in order");
 }
 
-/// False when the connection would hang up.
-bool Handle(WaitingQueue& received, LuaNetQueues& scripts) {
-  while (const std::optional<std::string> line = received.Take()) {
-    Expect(!line->empty() && line->find(kPvpMessageEnd) == std::string::npos, "one message");
-    const std::vector<std::string> fields = Split(*line, kPvpFieldSeparator);
+void Handle(WaitingQueue& received, LuaNetQueues& scripts) {
+  for (WaitingMessage& line : received.TakeAll()) {
+    Expect(!line.text.empty() && line.text.find(kPvpMessageEnd) == std::string::npos,
+           "one message");
+    const std::vector<std::string> fields = Split(line.text, kPvpFieldSeparator);
     const RoomMessage message(fields);
     const std::optional<PvpMsg> code = message.Code();
     if (!code) continue;
@@ -57,14 +60,12 @@ bool Handle(WaitingQueue& received, LuaNetQueues& scripts) {
       (void)message.Number();
       (void)message.Text();
     }
-    if (static_cast<int>(*code) < kFirstPvpFightCode && !scripts.ReceiveFromPvpSocket(*line)) {
-      return false;
-    }
+    if (static_cast<int>(*code) < kFirstPvpFightCode) scripts.ReceiveFromPvpSocket(std::move(line));
   }
-  return true;
 }
 
 void ReadRoomMessages(std::string_view stream) {
+  const auto waiting = std::make_shared<WaitingTally>();
   LuaNetQueues scripts;
   RoomLines lines;
   WaitingQueue received;
@@ -72,8 +73,8 @@ void ReadRoomMessages(std::string_view stream) {
     // A frame between pieces.
     for (const std::string_view piece : Pieces(stream, SeedOf(stream) / 3)) {
       const std::optional<std::string> whole = lines.Feed(piece);
-      if (whole && !RoomLines::Queue(*whole, received)) return;
-      if (!Handle(received, scripts)) return;
+      if (whole && !RoomLines::Queue(*whole, waiting, received)) return;
+      Handle(received, scripts);
     }
   } catch (const Error&) {
     // Too long without an end: the connection is closed.

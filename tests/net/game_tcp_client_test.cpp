@@ -15,6 +15,13 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::StartsWith;
 
+std::string Repeat(const std::string& text, size_t times) {
+  std::string all;
+  for (size_t i = 0; i < times; ++i)
+    all += text;
+  return all;
+}
+
 class GameTcpClientTest : public WorldTest {
  protected:
   void Open() {
@@ -71,18 +78,33 @@ TEST_F(GameTcpClientTest, ABadLengthIsAnErrorAndCloses) {
   }
 }
 
+/// Frames that the scripts have not taken count against the bound; the rest do not.
 TEST_F(GameTcpClientTest, AFrameThatTheScriptsRefuseIsAnErrorAndCloses) {
-  listener.accepting = 1;
+  const std::string flood = Repeat(PrefixLength("f"), kMaxWaitingMessages + 1);
   Open();
-  peer.Send(PrefixLength("a") + PrefixLength("b") + PrefixLength("c"));
-  EXPECT_EQ(Next(), "frame a");
-  EXPECT_EQ(Next(), "frame b");
+  peer.Send(flood);
+  for (size_t i = 0; i <= kMaxWaitingMessages; ++i)
+    ASSERT_EQ(Next(), "frame f");
+
+  listener.isKeeping = true;
+  Open();
+  peer.Send(flood);
+  for (size_t i = 0; i < kMaxWaitingMessages; ++i)
+    ASSERT_EQ(Next(), "frame f");
   EXPECT_EQ(Next(),
             "error more than 10000 frames or 67108864 bytes from the game server wait for "
             "the scripts");
   EXPECT_EQ(Next(), "state 0");
   EXPECT_EQ(peer.Read(1), "");
   EXPECT_EQ(log.Take(LogLevel::Error, "from the game server wait for the scripts"), 1);
+  EXPECT_EQ(listener.CountDropped(), kMaxWaitingMessages);
+
+  // A new connection has the whole bound, while the old one's frames still wait.
+  Open();
+  peer.Send(Repeat(PrefixLength("g"), kMaxWaitingMessages));
+  for (size_t i = 0; i < kMaxWaitingMessages; ++i)
+    ASSERT_EQ(Next(), "frame g");
+  EXPECT_EQ(listener.CountDropped(), kMaxWaitingMessages);
 }
 
 TEST_F(GameTcpClientTest, APeerThatClosesGivesOneStateAndNoError) {

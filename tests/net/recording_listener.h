@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
-#include <cstdint>
+#include <mutex>
+#include <vector>
 
 #include "net/net_listener.h"
 #include "tests/support/mailbox.h"
@@ -14,15 +16,15 @@ class RecordingListener : public NetListener {
   RecordingListener() { relay->Attach(*this); }
   ~RecordingListener() override { relay->Detach(*this); }
 
-  bool ReceiveFromSocket(std::string text) override {
-    events.Put("frame " + text);
-    return Accept();
+  void ReceiveFromSocket(WaitingMessage text) override {
+    events.Put("frame " + text.text);
+    Keep(std::move(text));
   }
   void ReceiveFromSocketState(int state) override { events.Put("state " + std::to_string(state)); }
   void ReceiveFromSocketError(std::string text) override { events.Put("error " + text); }
-  bool ReceiveFromPvpSocket(std::string line) override {
-    events.Put(line);
-    return Accept();
+  void ReceiveFromPvpSocket(WaitingMessage line) override {
+    events.Put(line.text);
+    Keep(std::move(line));
   }
   void ReceiveFromPvpSocketState(int state) override {
     events.Put("socket_state|" + std::to_string(state));
@@ -32,17 +34,25 @@ class RecordingListener : public NetListener {
   }
   void AddCallFromAsync(std::function<void()> action) override { calls.Put(std::move(action)); }
 
+  /// How many of the frames and room messages that it keeps have been dropped.
+  size_t CountDropped() const {
+    const std::lock_guard lock(keptMutex);
+    return std::ranges::count_if(kept, &WaitingMessage::IsDropped);
+  }
+
   Mailbox<std::string> events;
-  /// How many more frames and room messages it takes, recording the refused one too.
-  std::atomic<size_t> accepting = SIZE_MAX;
+  /// Whether it keeps the frames and room messages waiting, as scripts that take none would.
+  std::atomic<bool> isKeeping = false;
   Mailbox<std::function<void()>> calls;
 
  private:
-  bool Accept() {
-    if (accepting == 0) return false;
-    --accepting;
-    return true;
+  void Keep(WaitingMessage message) {
+    const std::lock_guard lock(keptMutex);
+    if (isKeeping) kept.push_back(std::move(message));
   }
+
+  mutable std::mutex keptMutex;
+  std::vector<WaitingMessage> kept;
 
   std::shared_ptr<NetRelay> relay = NetRelay::Get();
 };

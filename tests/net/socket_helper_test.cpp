@@ -83,37 +83,59 @@ TEST_F(SocketHelperTest, AReadFailureCloses) {
   EXPECT_EQ(Next(), "socket_state|0");
 }
 
-TEST_F(SocketHelperTest, MoreMessagesWithinAFrameThanMayWaitClose) {
+TEST_F(SocketHelperTest, MoreMessagesWithinAFrameThanMayWaitCloseAndAreDropped) {
   Open();
   std::string flood;
   for (size_t i = 0; i <= kMaxWaitingMessages; ++i)
     flood += "7$";
   peer.Send(flood);
   EXPECT_EQ(Next(), "socket_state|0");
-  EXPECT_EQ(log.Take(LogLevel::Error, "the room sent more than 10000 messages"), 1);
+  EXPECT_EQ(log.Take(LogLevel::Error, "more than 10000 messages or 67108864 bytes from the room"),
+            1);
 
   Step();
-  EXPECT_EQ(heard.size(), kMaxWaitingMessages);
-  for (size_t i = 0; i < kMaxWaitingMessages; ++i)
-    ASSERT_EQ(Next(), "7");
+  EXPECT_TRUE(heard.empty());
   EXPECT_TRUE(listener.events.IsEmpty());
 }
 
+/// The bound is on what waits for the next frame and for the scripts together.
 TEST_F(SocketHelperTest, AMessageThatTheScriptsRefuseClosesAndDropsTheRest) {
-  listener.accepting = 1;
+  listener.isKeeping = true;
   Open();
-  peer.Send("7|a$105|b$7|c$7|d$");
-  ASSERT_TRUE(StepUntil([&] { return heard.size() >= 3; }));
-  EXPECT_THAT(heard, ElementsAre("7,a", "105,b", "7,c"));
-  EXPECT_EQ(Next(), "7|a");
-  EXPECT_EQ(Next(), "7|c");
+  std::string batch;
+  for (size_t i = 0; i < kMaxWaitingMessages; ++i)
+    batch += i % 2 ? "7|a$" : "105|b$";
+  peer.Send(batch);
+  ASSERT_TRUE(StepUntil([&] { return heard.size() == kMaxWaitingMessages; }));
+  for (size_t i = 0; i < kMaxWaitingMessages / 2; ++i)
+    ASSERT_EQ(Next(), "7|a");
+
+  // Half the batch waits for the scripts: this passes the bound with its last message.
+  batch.clear();
+  for (size_t i = 0; i <= kMaxWaitingMessages / 2; ++i)
+    batch += "7|c$";
+  peer.Send(batch);
   EXPECT_EQ(Next(), "socket_state|0");
   EXPECT_EQ(log.Take(LogLevel::Error, "from the room wait for the scripts"), 1);
   EXPECT_EQ(peer.Read(1), "");
-
   Step(2);
-  EXPECT_EQ(heard.size(), 3);
+  EXPECT_EQ(heard.size(), kMaxWaitingMessages);
+  EXPECT_EQ(listener.CountDropped(), kMaxWaitingMessages / 2);
   EXPECT_TRUE(listener.events.IsEmpty());
+}
+
+TEST_F(SocketHelperTest, ANewConnectionHasTheWholeBoundWhileTheOldOnesMessagesWait) {
+  listener.isKeeping = true;
+  std::string most;
+  for (size_t i = 0; i < kMaxWaitingMessages; ++i)
+    most += "7$";
+  for (int connection = 1; connection <= 2; ++connection) {
+    Deliver(most);
+    for (size_t i = 0; i < kMaxWaitingMessages; ++i)
+      ASSERT_EQ(Next(), "7");
+  }
+  EXPECT_EQ(heard.size(), 2 * kMaxWaitingMessages);
+  EXPECT_EQ(listener.CountDropped(), 0);
 }
 
 TEST_F(SocketHelperTest, EndlessTextCloses) {

@@ -5,37 +5,63 @@
 namespace velkor {
 namespace {
 
-TEST(WaitingQueue, RefusesPastItsCountButTakesReportsAndFreesWhatIsTaken) {
+void Push(WaitingQueue& queue, std::string text, const std::shared_ptr<WaitingTally>& tally) {
+  std::optional<WaitingMessage> message = WaitingMessage::Counted(std::move(text), tally);
+  ASSERT_TRUE(message);
+  queue.Push(std::move(*message));
+}
+
+TEST(WaitingQueue, PastItsCountAConnectionIsDroppedButNotReportsNorOtherConnections) {
+  const auto flooder = std::make_shared<WaitingTally>();
   WaitingQueue queue;
   for (size_t i = 0; i < kMaxWaitingMessages; ++i) {
-    ASSERT_TRUE(queue.Push(std::to_string(i)));
+    Push(queue, std::to_string(i), flooder);
   }
-  EXPECT_FALSE(queue.Push("one more"));
-  queue.PushReport("socket_state|0");
-  EXPECT_EQ(queue.Size(), kMaxWaitingMessages + 1);
-
+  Push(queue, "next", std::make_shared<WaitingTally>());
+  queue.Push("socket_state|0");
   EXPECT_EQ(queue.Take(), "0");
-  EXPECT_FALSE(queue.Push("again")) << "a report counts too";
-  EXPECT_EQ(queue.Take(), "1");
-  EXPECT_TRUE(queue.Push("again"));
-  const std::deque<std::string> all = queue.TakeAll();
-  EXPECT_EQ(all.front(), "2");
-  EXPECT_EQ(all.back(), "again");
+  Push(queue, "fills the room taken", flooder);
+
+  EXPECT_FALSE(WaitingMessage::Counted("one more", flooder));
+  EXPECT_TRUE(flooder->IsDropped());
+  EXPECT_EQ(queue.Take(), "next");
+  EXPECT_EQ(queue.Take(), "socket_state|0");
+  EXPECT_EQ(queue.Take(), std::nullopt);
+  EXPECT_FALSE(WaitingMessage::Counted("", flooder)) << "nothing waits, but it was dropped";
+}
+
+TEST(WaitingQueue, TakeAllGivesWhatWasNotDropped) {
+  const auto dropped = std::make_shared<WaitingTally>();
+  const auto kept = std::make_shared<WaitingTally>();
+  WaitingQueue queue;
+  Push(queue, "a", kept);
+  Push(queue, "b", dropped);
+  queue.Push("c");
+  for (size_t i = 1; i < kMaxWaitingMessages; ++i) {
+    ASSERT_TRUE(dropped->Admit(0));
+  }
+  EXPECT_FALSE(dropped->Admit(0));
+
+  const std::vector<WaitingMessage> all = queue.TakeAll();
+  ASSERT_EQ(all.size(), 2);
+  EXPECT_EQ(all[0].text, "a");
+  EXPECT_EQ(all[1].text, "c");
   EXPECT_EQ(queue.Take(), std::nullopt);
 }
 
-TEST(WaitingQueue, RefusesPastItsBytesButAlwaysTakesOneMessage) {
-  WaitingQueue queue;
-  EXPECT_TRUE(queue.Push(std::string(kMaxWaitingBytes - 1, 'x')));
-  EXPECT_TRUE(queue.Push("y"));
-  EXPECT_FALSE(queue.Push("z"));
-  EXPECT_EQ(queue.Take()->size(), kMaxWaitingBytes - 1);
-  EXPECT_TRUE(queue.Push(std::string(kMaxWaitingBytes - 1, 'z')));
-  EXPECT_FALSE(queue.Push("y"));
+TEST(WaitingTally, RefusesPastItsBytesButTakesAnyOneMessageWhenNothingWaits) {
+  WaitingTally tally;
+  EXPECT_TRUE(tally.Admit(kMaxWaitingBytes - 1));
+  EXPECT_TRUE(tally.Admit(1));
+  tally.Release(kMaxWaitingBytes - 1);
+  EXPECT_TRUE(tally.Admit(kMaxWaitingBytes - 1));
+  tally.Release(1);
+  tally.Release(kMaxWaitingBytes - 1);
 
-  queue.TakeAll();
-  EXPECT_TRUE(queue.Push(std::string(kMaxWaitingBytes + 1, 'x')));
-  EXPECT_FALSE(queue.Push(""));
+  EXPECT_TRUE(tally.Admit(kMaxWaitingBytes + 1));
+  EXPECT_FALSE(tally.IsDropped());
+  EXPECT_FALSE(tally.Admit(0));
+  EXPECT_TRUE(tally.IsDropped());
 }
 
 }  // namespace

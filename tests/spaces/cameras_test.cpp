@@ -1,4 +1,5 @@
 #include "spaces/cameras/camera_drag.h"
+#include "spaces/world_map/map_3d_camera_drag.h"
 #include "tests/spaces/space_fixture.h"
 
 namespace velkor {
@@ -82,6 +83,20 @@ TEST_F(SpaceCameraTest, OverstepsInItsPlaneAndEasesBack) {
   camera->GetComponent<CameraDrag>()->viewTarget = nullptr;
   Pull({100, 0});
   EXPECT_EQ(Eye().x, 10);
+}
+
+TEST_F(SpaceCameraTest, OverAMapSmallerThanTheViewAFlightAndADragRestAtItsMiddle) {
+  AddCamera(R"("Map3dCameraDrag": {"viewTarget": ".", "dir": "XZ", "scale": [0.02, 0.02],
+      "smoothDragStart": false, "minPox": [20, 0, 20], "maxPox": [10, 9, 10],
+      "overstepDis": [1, 0, 1]})");
+  camera->GetComponent<Map3dCameraDrag>()->MoveToLookAtPos({0, 3, 0}, 0.1f);
+  StepSeconds(0.2);
+  EXPECT_THAT(Eye(), IsAt(Vector3(15, 3, 15)));
+
+  Pull({-500, 100});
+  LetGo();
+  StepSeconds(0.6);
+  EXPECT_THAT(Eye(), IsAt(Vector3(15, 3, 15)));
 }
 
 TEST_F(SpaceCameraTest, PortEasesBackAndRemembersItsPlace) {

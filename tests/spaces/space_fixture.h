@@ -27,8 +27,7 @@ class SpaceTest : public FrameTest {
     RegisterPhysicsTypes(types);
     RegisterCanvasTypes(types);
     RegisterAnimationTypes(types);
-    RegisterSeaEntityTypes(types);
-    RegisterSeaMapTypes(types);
+    RegisterSeaTypes(types);
     RegisterSpaceTypes(types);
     StartLua(R"(
       heard = {}

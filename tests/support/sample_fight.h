@@ -14,8 +14,8 @@ inline std::string ReadSampleFile(const std::string& path) {
   return ReadFile(VELKOR_SOURCE_DIR "/sample/" + path).value();
 }
 
-inline void LoadSampleFightTables() {
-  StaticData::Init(
+inline void LoadSampleFightTables(StaticData& tables) {
+  tables.Init(
       [](const std::string& name) { return ReadSampleFile("bundles/Fight3D/" + name + ".txt"); });
 }
 

@@ -63,7 +63,7 @@ void AddFramePieces(Transform& bounds) {
 
 SeaTest::SeaTest() {
   for (const auto add : {RegisterAnimationTypes, RegisterCanvasTypes, RegisterPhysicsTypes,
-                         RegisterRenderTypes, RegisterSeaEntityTypes, RegisterSeaMapTypes}) {
+                         RegisterRenderTypes, RegisterSeaTypes}) {
     add(types);
   }
   InstallContent();

@@ -16,7 +16,7 @@ constexpr const char* kPreface = R"(# Lua reference
 
 Written by `velkor-lua-api docs/lua-api.md` from the type descriptions; do not edit it by hand.
 [lua.md](lua.md) says how values cross. `Class.member` is static; `.field` and `:Method` belong to
-an instance. A `?` marks an object that may be nil.
+an instance. A `?` marks an object that may be nil; `name: type` names a parameter.
 )";
 
 using TypesByName = std::map<std::string, const TypeInfo*>;
@@ -57,9 +57,12 @@ void Collect(const TypeInfo* type, TypesByName& types) {
 
 std::string Signature(const MethodInfo& method) {
   std::vector<std::string> parameters;
-  for (const Parameter& parameter : method.parameters) {
+  for (size_t index = 0; index < method.parameters.size(); ++index) {
+    const Parameter& parameter = method.parameters[index];
     const bool mayBeNil = parameter.type->kind == ValueKind::Reference && !parameter.isRequired;
-    parameters.push_back(parameter.type->Name() + (mayBeNil ? "?" : ""));
+    const std::string name =
+        method.parameterNames.empty() ? "" : method.parameterNames[index] + ": ";
+    parameters.push_back(name + parameter.type->Name() + (mayBeNil ? "?" : ""));
   }
   const std::string result = method.resultType ? " -> " + method.resultType->Name() : "";
   return fmt::format("({}){}", Join(parameters, ", "), result);

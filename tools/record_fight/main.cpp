@@ -1,6 +1,6 @@
 #include <CLI/CLI.hpp>
 
-#include "fight/engine/data/static_data.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/host/fight_battle_composite_behaviour.h"
 #include "fight/engine/host/fight_report_info_system.h"
 #include "platform/core/file.h"
@@ -22,13 +22,13 @@ struct Options {
 
 /// Plays the fight to its end, with the player's skills cast automatically.
 std::string Record(const Options& options) {
-  StaticData::Init([&](const std::string& name) {
-    return ReadFile(options.tablesFolder + "/" + name + ".txt");
-  });
   const std::string input = ReadFile(options.inputFile).value_or("");
 
   const TemporaryFolder dataFolder;
   World world;
+  World::Get<FightStore>().tables.Init([&](const std::string& name) {
+    return ReadFile(options.tablesFolder + "/" + name + ".txt");
+  });
   World::Get<Device>().dataFolder = dataFolder.Path();
   Random::Seed(options.seed);
 

@@ -89,9 +89,9 @@ void ScenarioRunner::StartGame(Client& client) {
 }
 
 void ScenarioRunner::Play(Client& client, LuaState& lua, const std::string& source) {
-  // A scenario is the tool's own script, which reads files and the environment.
-  lua.OpenDeviceLibraries();
-  const ScriptValue script = lua.Compile(source, options.file);
+  // A scenario is the tool's own script, which reads files and the environment; the game's own
+  // scripts stay as a device runs them.
+  const ScriptValue script = lua.CompileTrusted(source, options.file);
   const auto resume = lua.Compile(kVocabulary, "scenario.lua").Call<ScriptValue>(*this, script);
   lua.Compile(kPlayerVocabulary, "player.lua").Call(hands);
   lua.Compile(kSampleVocabulary, "sample.lua").Call();

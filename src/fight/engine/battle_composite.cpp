@@ -1,5 +1,6 @@
 #include "fight/engine/battle_composite.h"
 
+#include "fight/engine/fight_store.h"
 #include "fight/engine/reports/battle_reports.h"
 #include "fight/engine/reports/role_reports.h"
 #include "fight/engine/roles/fight_role_cannon.h"
@@ -109,6 +110,10 @@ BattleField* BattleComposite::GetOhterBattlefield(int myId) const {
     if (field->id != myId) return field;
   }
   return nullptr;
+}
+
+int& BattleComposite::NextReportId() const {
+  return store.globals.nextReportId;
 }
 
 }  // namespace velkor

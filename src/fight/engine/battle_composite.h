@@ -12,6 +12,7 @@
 namespace velkor {
 
 class FightTeam;
+struct FightStore;
 
 /// A live fight, from its input to its last report. It orders the work of the roles, keeps the
 /// clock and judges the end. The input, the tables, the commands and the random generator decide
@@ -22,8 +23,9 @@ class BattleComposite {
   static constexpr float TimeMax = 90;
 
   /// Sets both sides up and raises the reports that introduce them. Bad input throws, naming the
-  /// field. A fight type without a name gives a battle with nobody in it.
-  BattleComposite(FightTypeCode fightType, const FightData& data);
+  /// field. A fight type without a name gives a battle with nobody in it. `store` must outlive the
+  /// battle.
+  BattleComposite(FightTypeCode fightType, const FightData& data, FightStore& store);
   ~BattleComposite();
 
   BattleComposite(const BattleComposite&) = delete;
@@ -81,12 +83,15 @@ class BattleComposite {
   void Die();
   void ShipDie(const std::string& teamId);
 
+  FightStore& store;
   const FightTypeCode fightType;
   bool isFight = false;  ///< Whether the clock runs. The host clears it to pause.
   std::set<std::string> symbols;
   RunawayGuard runawayGuard;
 
  private:
+  int& NextReportId() const;
+
   // battle_composite_setup.cpp
   void AddBattleField(int id);
   void AddSide(const FightPlayerData& side, int battleFieldId, bool isPlayer);
@@ -109,7 +114,7 @@ class BattleComposite {
   /// Raises a report of its own, for the caller to fill in.
   template <class T>
   T& AddReport(const std::string& playerId, float reportTime) {
-    const std::shared_ptr<T> report = MakeReport<T>(playerId, reportTime);
+    const std::shared_ptr<T> report = MakeReport<T>(NextReportId(), playerId, reportTime);
     listReport.push_back(report);
     return *report;
   }

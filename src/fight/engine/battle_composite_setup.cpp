@@ -60,7 +60,8 @@ FightRoleAttribution GetSummonAttr(const FightRoleAttribution& master, float sca
 
 RoleSetup CrewSetup(const FightTeam& team, const FightSeamanData& crew,
                     const FightRoleAttribution& attributes, const std::string& tag) {
-  return {.teamId = team.id,
+  return {.store = &team.store,
+          .teamId = team.id,
           .uid = crew.uid,
           .attributes = attributes,
           .hpInit = crew.CurHp,
@@ -81,8 +82,8 @@ void Introduce(const FightRole& role, Report& report) {
 
 }  // namespace
 
-BattleComposite::BattleComposite(FightTypeCode fightType, const FightData& data)
-    : fightType(fightType) {
+BattleComposite::BattleComposite(FightTypeCode fightType, const FightData& data, FightStore& store)
+    : store(store), fightType(fightType) {
   if (fightType != FightTypeCode::Crew && fightType != FightTypeCode::Ship) return;
   CheckFightData(data, fightType);
 
@@ -100,7 +101,7 @@ void BattleComposite::AddBattleField(int id) {
 }
 
 void BattleComposite::AddSide(const FightPlayerData& side, int battleFieldId, bool isPlayer) {
-  auto& team = Make<FightTeam>(side.userData.userID, fightType, side.teamSkills);
+  auto& team = Make<FightTeam>(store, side.userData.userID, fightType, side.teamSkills);
   team.isPlayer = isPlayer;
   AddFightTeam(team, battleFieldId);
 
@@ -145,7 +146,8 @@ bool BattleComposite::AddCannonOnBattleField(const FightTeam& team, const FightS
 
 /// On its own, this makes the ship of a crew battle: one that is reported but takes no part.
 FightRoleShip& BattleComposite::AddShip(const FightTeam& team, const FightShipData& data) {
-  const RoleSetup setup = {.teamId = team.id, .hpInit = data.CurHp, .skills = data.SkillData};
+  const RoleSetup setup = {
+      .store = &store, .teamId = team.id, .hpInit = data.CurHp, .skills = data.SkillData};
   auto& ship = Make<FightRoleShip>(setup, GetShipAttr(data));
   ship.isPlayer = team.isPlayer;
   ship.battleField = team.battleField;
@@ -190,7 +192,8 @@ void BattleComposite::ReportOnBattlefield(const FightRole& role) {
 bool BattleComposite::SummonFighter(FightRole& master, float attrScale, Hex position,
                                     const std::vector<FightSkillData>& skills,
                                     const std::string& npcAsset) {
-  const RoleSetup setup = {.teamId = master.teamId,
+  const RoleSetup setup = {.store = &store,
+                           .teamId = master.teamId,
                            .attributes = GetSummonAttr(master.AttributeBase(), attrScale),
                            .skills = skills,
                            .tag = kSummonTag};

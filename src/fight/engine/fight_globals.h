@@ -2,11 +2,9 @@
 
 namespace velkor {
 
-/// What the rules carry over from one fight to the next. The game never resets it; tests and the
-/// recording tool do, to get the same ids on every run.
+/// What the rules carry over from one fight to the next, in the `FightStore` of whoever runs them.
+/// The game never resets it.
 struct FightGlobals {
-  static FightGlobals& Get();
-
   int nextReportId = 0;
   int rolesCreated = 0;
 

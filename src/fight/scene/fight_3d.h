@@ -25,6 +25,7 @@ class Fight3D : public FightScene {
   static void Describe(TypeBuilder<Fight3D>& type);
 
   /// Exists for as long as a fight scene does.
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<Fight3D> instance;
   /// The fight clock, for actors; 0 once the scene is gone.
   static float Now() { return instance ? instance->GetTime() : 0; }

@@ -39,8 +39,12 @@ void Fight3DOpen::Describe(TypeBuilder<Fight3DOpen>& type) {
   type.Base<Component>()
       .Field<&Fight3DOpen::objShipNear>("objShipNear", Stored)
       .Field<&Fight3DOpen::objShipFar>("objShipFar", Stored)
-      .Method<&Fight3DOpen::InitNearShip>("InitNearShip", Scripted)
-      .Method<&Fight3DOpen::InitFarShip>("InitFarShip", Scripted)
+      .Method<&Fight3DOpen::InitNearShip>(
+          "InitNearShip", Scripted,
+          {"moudle", "name", "star", "localPosition", "skeletonAnimation", "animator"})
+      .Method<&Fight3DOpen::InitFarShip>(
+          "InitFarShip", Scripted,
+          {"moudle", "name", "star", "localPosition", "skeletonAnimation", "animator"})
       .Method<&Fight3DOpen::Update>("Update", Scripted);
 }
 

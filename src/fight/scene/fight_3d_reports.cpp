@@ -1,10 +1,11 @@
-#include "fight/engine/data/static_data.h"
+#include "fight/engine/fight_store.h"
 #include "fight/scene/crew/fight_sc_role_fighter.h"
 #include "fight/scene/fight_3d.h"
 #include "fight/scene/fight_bundles.h"
 #include "fight/scene/fight_sc_battlefield.h"
 #include "frame/load/load_tools.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 
 namespace velkor {
 namespace {
@@ -21,6 +22,10 @@ auto Entry() {
     (scene.*handler)(dynamic_cast<const Report&>(report));
   };
   return std::pair(ReportTypeName(Report::kType), +call);
+}
+
+const StaticData& Tables() {
+  return World::Get<FightStore>().tables;
 }
 
 }  // namespace
@@ -83,7 +88,7 @@ template <class Report>
 void Fight3D::ShowSkill(const Report& report,
                         void (FightSCRole::*show)(const FightSkillInfo&, const FightTargets&)) {
   const Ref<FightSCRole> actor = FindActor(report.roleId);
-  const auto skill = StaticData::dicSkillInfo.Find(report.skillId);
+  const auto skill = Tables().dicSkillInfo.Find(report.skillId);
   if (!actor || !skill) return;
 
   const FightTargets targets = MakeTargets({});
@@ -142,7 +147,7 @@ void Fight3D::DoReport_RoleDie(const FightReportRoleDie& report) {
 void Fight3D::DoReport_RoltAttack(const FightReportRoleAttack& report) {
   const Ref<FightSCRole> actor = FindActor(report.roleId);
   const Ref<FightSCRole> target = FindActor(report.targetId);
-  const auto damage = StaticData::GetDamageInfo(report.damageId);
+  const auto damage = Tables().GetDamageInfo(report.damageId);
   if (!actor || !target || !damage || damage->Resources.empty()) return;
   actor->AttackShow(*damage, report.time, report.timeExecute, report.isHit, *target);
 }
@@ -188,27 +193,27 @@ void Fight3D::DoReport_RoleAttributeChange(const FightReportRoleAttributeChange&
 }
 
 void Fight3D::DoReport_RoleAuraAdd(const FightReportRoleAuraAdd& report) {
-  ShowRow(report.roleId, StaticData::GetAruaInfo(report.auraId), &FightSCRole::AuraAdd);
+  ShowRow(report.roleId, Tables().GetAruaInfo(report.auraId), &FightSCRole::AuraAdd);
 }
 
 void Fight3D::DoReport_RoleAuraRemove(const FightReportRoleAuraRemove& report) {
-  ShowRow(report.roleId, StaticData::GetAruaInfo(report.auraId), &FightSCRole::AuraRemove);
+  ShowRow(report.roleId, Tables().GetAruaInfo(report.auraId), &FightSCRole::AuraRemove);
 }
 
 void Fight3D::DoReport_BuffAdd(const FightReportBuffAdd& report) {
-  ShowRow(report.roleId, StaticData::dicBuffInfo.Find(report.buffId), &FightSCRole::BuffAdd);
+  ShowRow(report.roleId, Tables().dicBuffInfo.Find(report.buffId), &FightSCRole::BuffAdd);
 }
 
 void Fight3D::DoReport_BuffRemove(const FightReportBuffRemove& report) {
-  ShowRow(report.roleId, StaticData::dicBuffInfo.Find(report.buffId), &FightSCRole::BuffRemove);
+  ShowRow(report.roleId, Tables().dicBuffInfo.Find(report.buffId), &FightSCRole::BuffRemove);
 }
 
 void Fight3D::DoReport_ShieldAdd(const FightReportShieldAdd& report) {
-  ShowRow(report.roleId, StaticData::dicShieldInfo.Find(report.shieldId), &FightSCRole::ShieldAdd);
+  ShowRow(report.roleId, Tables().dicShieldInfo.Find(report.shieldId), &FightSCRole::ShieldAdd);
 }
 
 void Fight3D::DoReport_ShieldRemove(const FightReportShieldRemove& report) {
-  const auto shield = StaticData::dicShieldInfo.Find(report.shieldId);
+  const auto shield = Tables().dicShieldInfo.Find(report.shieldId);
   ShowRow(report.roleId, shield, &FightSCRole::ShieldRemove);
 }
 

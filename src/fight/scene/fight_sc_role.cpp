@@ -8,6 +8,7 @@
 #include "frame/pools/object_pool_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/type_builder.h"
+#include "platform/scene/world.h"
 
 namespace velkor {
 
@@ -78,7 +79,7 @@ void FightSCRole::EffectRemove(const std::string& id) {
 }
 
 void FightSCRole::PlayAudioClip(const std::string& name, float volume) {
-  if (!FightScene::EnableSound || name.empty()) return;
+  if (!World::Get<FightSound>().enabled || name.empty()) return;
   if (const Ref<AudioClip> clip = LoadTools::LoadAudioClip(FightBundle::kSounds, name)) {
     clip->PlayOnce(volume);
   }

@@ -12,6 +12,7 @@
 #include "platform/core/json_records.h"
 #include "platform/core/text.h"
 #include "platform/core/type_builder.h"
+#include "platform/scene/world.h"
 #include "platform/tween/tweens.h"
 
 namespace velkor {
@@ -41,7 +42,8 @@ void FightScene::Describe(TypeBuilder<FightScene>& type) {
       .Field<&FightScene::fightType>("fightType", Scripted)
       .Field<&FightScene::isReady>("isReady", Scripted)
       .Property<&FightScene::IsFight>("isFight", Scripted)
-      .Method<&FightScene::InitFight>("InitFight", Scripted)
+      .Method<&FightScene::InitFight>("InitFight", Scripted,
+                                      {"compositeType", "fightType", "fightDataString"})
       .Method<&FightScene::SetReportFunction>("SetReportFunction", Scripted)
       .Method<&FightScene::StartFight>("StartFight", Scripted)
       .Method<&FightScene::PrepareFight>("PrepareFight", Scripted)
@@ -58,7 +60,7 @@ void FightScene::InitFight(CompositeTypeCode compositeType, FightTypeCode type,
                            const std::string& fightDataString) {
   LoadFightTables();
   if (AppBoot::instance && AppBoot::instance->sound) {
-    EnableSound = AppBoot::instance->sound->EnableEffect();
+    World::Get<FightSound>().enabled = AppBoot::instance->sound->EnableEffect();
   }
 
   // A host that fails to set up never was: the one that runs stays the newest.

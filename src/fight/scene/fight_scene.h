@@ -16,6 +16,11 @@ enum class CompositeTypeCode {
   Tutorial = 9,     ///< A recording from the bundle "Guide".
 };
 
+/// The stored switch of the sound effects, as it was at the last `FightScene::InitFight`.
+struct FightSound {
+  bool enabled = true;
+};
+
 /// The bridge between Lua and one fight: it attaches the host, passes commands on to it, and passes
 /// its reports back. It shows nothing itself; see `Fight3D`. A command before `InitFight` throws.
 class FightScene : public Component {
@@ -57,9 +62,6 @@ class FightScene : public Component {
   FightShipData* GetShipData(const std::string& playerId);
   FightSeamanData* GetCrewDataByUID(const std::string& playerId, const std::string& crewUid);
   FightSeamanData* GetCrewDataByRoleId(const std::string& playerId, const std::string& roleId);
-
-  /// The stored switch of the sound effects, as it was at the last `InitFight`.
-  static inline bool EnableSound = true;
 
   Ref<FightCompositeBehaviour> fightComposite;
   FightData fightData;

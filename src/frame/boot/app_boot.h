@@ -46,6 +46,7 @@ class AppBoot : public Component {
   void LoadScene(const std::string& name, SceneMode mode, std::function<void()> cb);
 
   /// Set when the component starts.
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<AppBoot> instance;
 
   /// Both are empty until `Init`.

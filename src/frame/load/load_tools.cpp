@@ -1,5 +1,6 @@
 #include "frame/load/load_tools.h"
 
+#include "frame/load/load_tools_state.h"
 #include "platform/animation/skeleton/skeleton_data.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/canvas/image.h"
@@ -19,8 +20,12 @@ void RequestPrefab(const std::string& path, const std::string& name, PrefabCallb
 
 }  // namespace
 
+std::map<std::string, Ref<AssetBundle>>& LoadTools::Bundles() {
+  return LoadToolsState::Get().bundles;
+}
+
 void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
-  type.Field<&_dicAssetBundle>("_dicAssetBundle", Scripted)
+  type.Field<&Bundles>("_dicAssetBundle", Scripted)
       .Method<&Init>("Init", Scripted)
       .Method<&LoadAssetBundle>("LoadAssetBundle", Scripted)
       .Method<&GetAssetBundle>("GetAssetBundle", Scripted)
@@ -32,14 +37,17 @@ void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
       .Method<&ClearAssetBundle>("ClearAssetBundle", Scripted)
       .Method<&UnLoadAssetsBundle>("UnLoadAssetsBundle", Scripted)
       .Method<&ClearSceneCache>("ClearSceneCache", Scripted)
-      .Method<&LoadAssetBundleAsync>("LoadAssetBundleAsync", Scripted)
+      .Method<&LoadAssetBundleAsync>("LoadAssetBundleAsync", Scripted,
+                                     {"name", "action", "dependencies"})
       .Method<&ClearLoadQueue>("ClearLoadQueue", Scripted);
 
   type.Method<&LoadPrefab>("LoadPrefab", Scripted)
-      .Method<&RequestPrefab>("LoadPrefabAsync", Scripted)
-      .Method<&LoadGameObject>("LoadGameObject", Scripted)
-      .Method<&LoadGameObjectIgonreParentLayer>("LoadGameObjectIgonreParentLayer", Scripted)
-      .Method<&LoadGameObjectAsync>("LoadGameObjectAsync", Scripted)
+      .Method<&RequestPrefab>("LoadPrefabAsync", Scripted, {"moudule", "name", "callback"})
+      .Method<&LoadGameObject>("LoadGameObject", Scripted, {"moudule", "name", "parent"})
+      .Method<&LoadGameObjectIgonreParentLayer>("LoadGameObjectIgonreParentLayer", Scripted,
+                                                {"moudule", "name", "parent"})
+      .Method<&LoadGameObjectAsync>("LoadGameObjectAsync", Scripted,
+                                    {"moudule", "name", "parent", "callback"})
       .Method<&SetParent>("SetParent", Scripted)
       .Method<&ChangeLayer>("ChangeLayer", Scripted);
 
@@ -57,8 +65,9 @@ void LoadTools::Describe(TypeBuilder<LoadTools>& type) {
       .Method<&LoadTextAsset>("LoadTextAsset", Scripted)
       .Method<&LoadTxt>("LoadTxt", Scripted);
 
-  type.Method<&LoadScene>("LoadScene", Scripted)
-      .Method<&LoadAssetBundleScene>("LoadAssetBundleScene", Scripted)
+  type.Method<&LoadScene>("LoadScene", Scripted, {"name", "mode", "cb"})
+      .Method<&LoadAssetBundleScene>("LoadAssetBundleScene", Scripted,
+                                     {"name", "mode", "cb", "dependencies"})
       .Method<&UnloadSceneAsync>("UnloadSceneAsync", Scripted)
       .Property<&assetBundlePath>("assetBundlePath", Scripted)
       .Property<&persistentDataPath>("persistentDataPath", Scripted)

@@ -142,8 +142,9 @@ class LoadTools {
   static std::string streamingAssetsPath();
   static std::string wwwStreamingAssetsPath() { return streamingAssetsPath(); }
 
-  /// The loaded bundles by name. Scripts may read it, or replace it.
-  static inline std::map<std::string, Ref<AssetBundle>> _dicAssetBundle;
+  /// The loaded bundles by name, which scripts see as `_dicAssetBundle`. They may read it, or
+  /// replace it.
+  static std::map<std::string, Ref<AssetBundle>>& Bundles();
 };
 
 }  // namespace velkor

@@ -16,14 +16,14 @@ std::string BundleShortName(const std::string& manifestName) {
 }
 
 Ref<AssetBundle> FindRegistered(const std::string& name) {
-  const auto found = LoadTools::_dicAssetBundle.find(name);
-  return found == LoadTools::_dicAssetBundle.end() ? nullptr : found->second;
+  const auto found = LoadTools::Bundles().find(name);
+  return found == LoadTools::Bundles().end() ? nullptr : found->second;
 }
 
 /// False if no such bundle was registered.
 bool Unload(const std::string& name, bool withAssets) {
   const Ref<AssetBundle> bundle = FindRegistered(name);
-  LoadTools::_dicAssetBundle.erase(name);
+  LoadTools::Bundles().erase(name);
   if (!bundle) return false;
   bundle->Unload(withAssets);
   return true;
@@ -33,7 +33,7 @@ bool Unload(const std::string& name, bool withAssets) {
 
 void LoadTools::Init() {
   LoadToolsState& state = LoadToolsState::Get();
-  _dicAssetBundle.clear();
+  Bundles().clear();
   state.hashSuffixes.clear();
   state.keptForRun.clear();
   state.prefabs.Clear();
@@ -102,13 +102,13 @@ std::vector<std::string> LoadTools::GetAssetBundleDependencies(const std::string
 
 void LoadTools::AddAssetBundle(AssetBundle& bundle) {
   LoadToolsState::Get().loadTimes[bundle.Name()] = Time::Now();
-  _dicAssetBundle[bundle.Name()] = bundle;
+  Bundles()[bundle.Name()] = bundle;
 }
 
 void LoadTools::AddEverAssetBundle(Ref<AssetBundle> bundle) {
   if (!bundle) return;
   LoadToolsState::Get().keptForRun.insert(bundle->Name());
-  _dicAssetBundle[bundle->Name()] = bundle;
+  Bundles()[bundle->Name()] = bundle;
 }
 
 void LoadTools::SetAssetBundleKeepTime(float keepTime, float waitTime) {
@@ -134,7 +134,7 @@ void LoadTools::Update() {
 
 void LoadTools::ClearAssetBundle() {
   std::vector<std::string> names;
-  for (const auto& [name, bundle] : _dicAssetBundle) {
+  for (const auto& [name, bundle] : Bundles()) {
     if (!LoadToolsState::Get().keptForRun.contains(name)) names.push_back(name);
   }
   Log::Info(" ******* ClearAssetBundle count={}", names.size());

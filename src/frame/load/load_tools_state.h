@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -51,8 +52,7 @@ class Sprite;
 struct LoadToolsState {
   static LoadToolsState& Get() { return World::Get<LoadToolsState>(); }
 
-  ~LoadToolsState() { LoadTools::_dicAssetBundle.clear(); }
-
+  std::map<std::string, Ref<AssetBundle>> bundles;  ///< See `LoadTools::Bundles`.
   Ref<BundleManifest> manifest;
   /// For each bundle of the manifest, the rest of its name there: "_" and its hash.
   std::unordered_map<std::string, std::string> hashSuffixes;

@@ -16,7 +16,7 @@ void LuaNetQueues::StopListening() {
 
 void LuaNetQueues::ReceiveFromPvpSocketState(int state) {
   const std::lock_guard lock(mutex);
-  listPvpSocket.PushReport("socket_state|" + std::to_string(state));
+  listPvpSocket.Push("socket_state|" + std::to_string(state));
 }
 
 void LuaNetQueues::AddCallFromAsync(std::function<void()> action) {

@@ -14,8 +14,7 @@ namespace velkor {
 class AppBoot;
 
 /// The half of the Lua host that worker threads see: what the network receives waits here, first in
-/// first out, for the main loop. What the peers send is refused past the bounds of a
-/// `WaitingQueue`.
+/// first out, for the main loop.
 class LuaNetQueues : public NetListener {
  public:
   struct ErrorInfo {
@@ -28,12 +27,10 @@ class LuaNetQueues : public NetListener {
   /// this.
   void Listen(AppBoot& root);
 
-  bool ReceiveFromSocket(std::string text) final { return Append(listReceive, std::move(text)); }
+  void ReceiveFromSocket(WaitingMessage text) final { Append(listReceive, std::move(text)); }
   void ReceiveFromSocketState(int state) final { Append(listState, state); }
   void ReceiveFromSocketError(std::string text) final { Append(listSocketError, std::move(text)); }
-  bool ReceiveFromPvpSocket(std::string line) final {
-    return Append(listPvpSocket, std::move(line));
-  }
+  void ReceiveFromPvpSocket(WaitingMessage line) final { Append(listPvpSocket, std::move(line)); }
   void ReceiveFromPvpSocketState(int state) final;
   void NetError(int errorCode, std::string error, std::string sendData) final {
     Append(listError, {std::move(error), std::move(sendData), errorCode});
@@ -69,9 +66,9 @@ class LuaNetQueues : public NetListener {
     const std::lock_guard lock(mutex);
     queue.push_back(std::move(item));
   }
-  bool Append(WaitingQueue& queue, std::string message) {
+  void Append(WaitingQueue& queue, WaitingMessage message) {
     const std::lock_guard lock(mutex);
-    return queue.Push(std::move(message));
+    queue.Push(std::move(message));
   }
 
   std::mutex mutex;

@@ -9,11 +9,13 @@ namespace velkor {
 
 void LuaTools::DescribeAnimators(TypeBuilder<LuaTools>& type) {
   type.Method<&AnimatorPlay>("AnimatorPlay", Scripted)
-      .Method<&AnimatorPlayWithLayer>("AnimatorPlayWithLayer", Scripted)
-      .Method<&AnimatorPlayWithParam>("AnimatorPlayWithParam", Scripted)
-      .Method<&AnimatorSetInteger>("AnimatorSetInteger", Scripted)
+      .Method<&AnimatorPlayWithLayer>("AnimatorPlayWithLayer", Scripted,
+                                      {"obj", "stateName", "layer"})
+      .Method<&AnimatorPlayWithParam>("AnimatorPlayWithParam", Scripted,
+                                      {"obj", "stateName", "layer", "normalizedTime", "speed"})
+      .Method<&AnimatorSetInteger>("AnimatorSetInteger", Scripted, {"obj", "key", "value"})
       .Method<&AnimatorGetInteger>("AnimatorGetInteger", Scripted)
-      .Method<&GuideAnimator>("GuideAnimator", Scripted);
+      .Method<&GuideAnimator>("GuideAnimator", Scripted, {"obj", "animatorPath", "animatorName"});
 }
 
 void LuaTools::AnimatorPlay(SceneObject& obj, const std::string& stateName) {

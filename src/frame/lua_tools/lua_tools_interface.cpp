@@ -44,10 +44,12 @@ void SetMaterials(SceneObject& root, Ref<Material> material) {
 }  // namespace
 
 void LuaTools::DescribeInterface(TypeBuilder<LuaTools>& type) {
-  type.Method<&LoadUI>("LoadUI", Scripted)
-      .Method<&LoadUIAsync>("LoadUIAsync", Scripted)
-      .Method<&DropItem>("DropItem", Scripted)
-      .Method<&DropItem>("DropItemWorld", Scripted)
+  type.Method<&LoadUI>("LoadUI", Scripted, {"moudule", "name", "root"})
+      .Method<&LoadUIAsync>("LoadUIAsync", Scripted, {"moudule", "name", "root", "callback"})
+      .Method<&DropItem>("DropItem", Scripted,
+                         {"path", "name", "root", "position", "endPosition", "time1", "time2"})
+      .Method<&DropItem>("DropItemWorld", Scripted,
+                         {"path", "name", "root", "position", "endPosition", "time1", "time2"})
       .Method<&AddClickEvent>("AddClickEvent", Scripted)
       .Method<&SetDragDropHandler>("SetDragDropHandler", Scripted)
       .Method<&RefreshTextNow>("RefreshTextNow", Scripted)

@@ -11,9 +11,9 @@ namespace velkor {
 
 void LuaTools::DescribeLooks(TypeBuilder<LuaTools>& type) {
   type.Method<&SetMaterialShader>("SetMaterialShader", Scripted)
-      .Method<&SetMaterial>("SetMaterial", Scripted)
-      .Method<&GrayCity>("GrayCity", Scripted)
-      .Method<&AddMaterial>("AddMaterial", Scripted)
+      .Method<&SetMaterial>("SetMaterial", Scripted, {"obj", "path", "name"})
+      .Method<&GrayCity>("GrayCity", Scripted, {"tf", "path", "name"})
+      .Method<&AddMaterial>("AddMaterial", Scripted, {"tf", "path", "name"})
       .Method<&SetRenderQueue>("SetRenderQueue", Scripted)
       .Method<&ChangeLayer>("ChangeLayer", Scripted)
       .Method<&ChangeParticleSpeed>("ChangeParticleSpeed", Scripted);

@@ -15,9 +15,10 @@ void LuaTools::DescribeNetwork(TypeBuilder<LuaTools>& type) {
       .Method<&LuaTools::PvpConnectSocket>("PvpConnectSocket", Scripted)
       .Method<&LuaTools::PvpSendMessage>("PvpSendMessage", Scripted)
       .Method<&LuaTools::PvpCloseSocket>("PvpCloseSocket", Scripted)
-      .Method<&LuaTools::HttpServer>("HttpServer", Scripted)
-      .Method<&LuaTools::Http>("Http", Scripted)
-      .Method<&LuaTools::Http2>("Http2", Scripted);
+      .Method<&LuaTools::HttpServer>("HttpServer", Scripted,
+                                     {"path", "data", "timeout", "callback"})
+      .Method<&LuaTools::Http>("Http", Scripted, {"url", "data", "timeout", "callback"})
+      .Method<&LuaTools::Http2>("Http2", Scripted, {"url", "dic", "callback", "self"});
 }
 
 void LuaTools::SocketConnet(const std::string& ip, int port) {

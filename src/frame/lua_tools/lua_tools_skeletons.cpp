@@ -42,14 +42,19 @@ void LuaTools::DescribeSkeletons(TypeBuilder<LuaTools>& type) {
       .Method<&SpineGraphicChangeDress>("SpineGraphicChangeDress", Scripted)
       .Method<&SkeletonChangeDress>("SkeletonChangeDress", Scripted)
       .Method<&SkeletonChangeDressHuty>("SkeletonChangeDressHuty", Scripted)
-      .Method<&SetSpineGraphicMaterial>("SetSpineGraphicMaterial", Scripted)
-      .Method<&SpineGraphicSetAnimation>("SpineGraphicSetAnimation", Scripted)
-      .Method<&SpineGraphicAddAnimation>("SpineGraphicAddAnimation", Scripted)
-      .Method<&SpineSetSkin>("SpineSetSkin", Scripted)
-      .Method<&SpineGraphicLoadAsset>("SpineGraphicLoadAsset", Scripted)
+      .Method<&SetSpineGraphicMaterial>("SetSpineGraphicMaterial", Scripted,
+                                        {"skeletonGraphic", "path", "name"})
+      .Method<&SpineGraphicSetAnimation>("SpineGraphicSetAnimation", Scripted,
+                                         {"skeletonGraphic", "trackIndex", "animationName", "loop"})
+      .Method<&SpineGraphicAddAnimation>(
+          "SpineGraphicAddAnimation", Scripted,
+          {"skeletonGraphic", "trackIndex", "animationName", "loop", "delay"})
+      .Method<&SpineSetSkin>("SpineSetSkin", Scripted, {"skeletonGraphic", "path", "skinName"})
+      .Method<&SpineGraphicLoadAsset>("SpineGraphicLoadAsset", Scripted,
+                                      {"skeletonGraphic", "path", "name"})
       .Method<&AddAnimationStateComplete>("AddAnimationStateComplete", Scripted)
-      .Method<&SkeletonPlay>("SkeletonPlay", Scripted)
-      .Method<&SkeletonInChildPlay>("SkeletonInChildPlay", Scripted)
+      .Method<&SkeletonPlay>("SkeletonPlay", Scripted, {"obj", "name", "loop"})
+      .Method<&SkeletonInChildPlay>("SkeletonInChildPlay", Scripted, {"obj", "name", "loop"})
       .Method<&SetEmptyAnimation>("SetEmptyAnimation", Scripted)
       .Method<&FindSkeletonAnimationName>("FindSkeletonAnimationName", Scripted);
 }

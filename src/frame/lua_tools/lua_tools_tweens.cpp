@@ -36,24 +36,25 @@ std::string WithNumber(const std::string& text, int number) {
 }  // namespace
 
 void LuaTools::DescribeTweens(TypeBuilder<LuaTools>& type) {
-  type.Method<&TweenFillImage>("TweenFillImage", Scripted)
-      .Method<&TweenImageFillAmount>("TweenImageFillAmount", Scripted)
-      .Method<&TweenSlider>("TweenSlider", Scripted)
-      .Method<&TweenLayout>("TweenLayout", Scripted)
-      .Method<&TweenSize>("TweenSize", Scripted)
-      .Method<&TweenScale>("TweenScale", Scripted)
-      .Method<&TweenSclae>("TweenSclae", Scripted)
-      .Method<&TweenLocalMove>("TweenLocalMove", Scripted)
-      .Method<&TweenMove>("TweenMove", Scripted)
-      .Method<&TweenMove2>("TweenMove2", Scripted)
-      .Method<&TweenAnchorPos>("TweenAnchorPos", Scripted)
-      .Method<&CanvasGroupTweenDOFade>("CanvasGroupTweenDOFade", Scripted)
-      .Method<&TweenRotate>("TweenRotate", Scripted)
-      .Method<&TweenRotateWithDelay>("TweenRotateWithDelay", Scripted)
-      .Method<&TweenText>("TweenText", Scripted)
-      .Method<&TweenTextNumber>("TweenTextNumber", Scripted)
-      .Method<&TweenInt>("TweenInt", Scripted)
-      .Method<&MaterDOFadeYoyo>("MaterDOFadeYoyo", Scripted);
+  type.Method<&TweenFillImage>("TweenFillImage", Scripted, {"obj", "value", "time"})
+      .Method<&TweenImageFillAmount>("TweenImageFillAmount", Scripted, {"image", "value", "time"})
+      .Method<&TweenSlider>("TweenSlider", Scripted, {"obj", "value", "time"})
+      .Method<&TweenLayout>("TweenLayout", Scripted, {"obj", "w", "h", "speed"})
+      .Method<&TweenSize>("TweenSize", Scripted, {"rectTransform", "size", "time"})
+      .Method<&TweenScale>("TweenScale", Scripted, {"transform", "scale", "time", "delay"})
+      .Method<&TweenSclae>("TweenSclae", Scripted, {"obj", "vet3", "t"})
+      .Method<&TweenLocalMove>("TweenLocalMove", Scripted, {"obj", "vet3", "t", "completeDestroy"})
+      .Method<&TweenMove>("TweenMove", Scripted, {"obj", "vet3", "t"})
+      .Method<&TweenMove2>("TweenMove2", Scripted, {"obj", "vet3", "t", "callBack"})
+      .Method<&TweenAnchorPos>("TweenAnchorPos", Scripted, {"rectf", "vet3", "t"})
+      .Method<&CanvasGroupTweenDOFade>("CanvasGroupTweenDOFade", Scripted, {"obj", "v", "t"})
+      .Method<&TweenRotate>("TweenRotate", Scripted, {"obj", "vet3", "t", "loop"})
+      .Method<&TweenRotateWithDelay>("TweenRotateWithDelay", Scripted,
+                                     {"obj", "vet3", "t", "delay", "callback"})
+      .Method<&TweenText>("TweenText", Scripted, {"txt", "s", "t"})
+      .Method<&TweenTextNumber>("TweenTextNumber", Scripted, {"txt", "s", "t"})
+      .Method<&TweenInt>("TweenInt", Scripted, {"min", "max", "t", "callback"})
+      .Method<&MaterDOFadeYoyo>("MaterDOFadeYoyo", Scripted, {"obj", "p", "e", "time"});
 }
 
 void LuaTools::TweenFillImage(SceneObject& obj, float value, float time) {

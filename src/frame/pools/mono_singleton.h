@@ -51,6 +51,7 @@ class MonoSingleton : public Component {
     Init();
   }
 
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<T> current;
 };
 

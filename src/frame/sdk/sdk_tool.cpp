@@ -49,7 +49,7 @@ void SdkTool::Describe(TypeBuilder<SdkTool>& type) {
       .Method<&SdkTool::InitLogin>("InitLogin", Scripted)
       .Method<&SdkTool::InitLogout>("InitLogout", Scripted)
       .Method<&SdkTool::SetLogoutCallBack>("SetLogoutCallBack", Scripted)
-      .Method<&SdkTool::Buy>("Buy", Scripted)
+      .Method<&SdkTool::Buy>("Buy", Scripted, {"orderInfo", "buy", "buyFail"})
       .Method<&SdkTool::LogInfo>("LogInfo", Scripted)
       .Method<&SdkTool::GetUserInfo>("GetUserInfo", Scripted)
       .Method<&SdkTool::GetDeviceToken>("GetDeviceToken", Scripted)

@@ -24,15 +24,19 @@ Vector3 Momentum::Spend(float deltaTime) {
   return Tools::SpringDampen(velocity, kDamping, deltaTime);
 }
 
+float ClampAxis(float value, float low, float high) {
+  if (low > high) return (low + high) / 2;
+  return Clamp(value, low, high);
+}
+
 Vector3 ClampInto(Vector3 point, const Bounds& box) {
-  return {Clamp(point.x, box.min.x, box.max.x), Clamp(point.y, box.min.y, box.max.y),
-          Clamp(point.z, box.min.z, box.max.z)};
+  return {ClampAxis(point.x, box.min.x, box.max.x), ClampAxis(point.y, box.min.y, box.max.y),
+          ClampAxis(point.z, box.min.z, box.max.z)};
 }
 
 std::optional<Vector3> PlaceWithin(Vector3 point, const Bounds& box, Vector3 overstep) {
-  const Bounds allowed{box.min - overstep, box.max + overstep};
-  // Where a side's bounds cross, because the view is wider than the area, the upper one holds.
-  const Vector3 inside = ClampInto(ClampInto(point, allowed), {-kOne * kInfinity, allowed.max});
+  // Where the box's sides cross, the middle of them lies within `overstep` of both.
+  const Vector3 inside = ClampInto(point, {box.min - overstep, box.max + overstep});
   if ((inside - point).SqrLength() > 0) return inside;
   return std::nullopt;
 }

@@ -29,7 +29,13 @@ class Momentum {
   Vector3 velocity;
 };
 
-/// The point of the box that is nearest to `point`. Its sides may be infinite.
+/// `value` held between `low` and `high`. Where the two cross, because the view is wider than the
+/// area, it is their middle: that shows the area centred, and it is the same place whichever side a
+/// move comes from, so that a flight and the end of a drag come to rest at the same spot.
+float ClampAxis(float value, float low, float high);
+
+/// The point of the box that is nearest to `point`, by `ClampAxis` on each axis. Its sides may be
+/// infinite.
 Vector3 ClampInto(Vector3 point, const Bounds& box);
 
 /// Where `point` has to go to lie within `overstep` of the box; nothing when it does already.

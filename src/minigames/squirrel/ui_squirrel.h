@@ -30,6 +30,7 @@ class UISquirrel : public Component {
   void ShellDisappear();
 
   /// Set at the first frame.
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<UISquirrel> instance;
 
   bool pauseGame = false;  ///< Stops the cannon. Squirrels and shells go on.

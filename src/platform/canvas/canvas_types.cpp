@@ -3,11 +3,22 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas_scaler.h"
+#include "platform/canvas/controls/button.h"
 #include "platform/canvas/controls/control.h"
+#include "platform/canvas/controls/immediate_buttons.h"
+#include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/controls/scroll_view.h"
+#include "platform/canvas/controls/slider.h"
+#include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/image.h"
-#include "platform/canvas/layout/layout_types.h"
+#include "platform/canvas/layout/content_size_fitter.h"
+#include "platform/canvas/layout/grid_layout_group.h"
+#include "platform/canvas/layout/layout_element.h"
+#include "platform/canvas/layout/line_layout_group.h"
 #include "platform/canvas/mask.h"
 #include "platform/canvas/mesh_modifier.h"
+#include "platform/canvas/pointer/event_trigger.h"
+#include "platform/canvas/pointer/pointer_router.h"
 #include "platform/canvas/raw_image.h"
 #include "platform/canvas/screen_points.h"
 #include "platform/canvas/text/text.h"
@@ -63,9 +74,9 @@ void Mask::Describe(TypeBuilder<Mask>& type) {
 
 void ScreenPoints::Describe(TypeBuilder<ScreenPoints>& type) {
   type.Method<&ScreenPoints::CameraOf>("CameraOf", Scripted)
-      .Method<&ScreenPoints::ToWorld>("ToWorld", Scripted)
-      .Method<&ScreenPoints::ToLocal>("ToLocal", Scripted)
-      .Method<&ScreenPoints::IsInside>("IsInside", Scripted)
+      .Method<&ScreenPoints::ToWorld>("ToWorld", Scripted, {"rect", "point", "camera"})
+      .Method<&ScreenPoints::ToLocal>("ToLocal", Scripted, {"rect", "point", "camera"})
+      .Method<&ScreenPoints::IsInside>("IsInside", Scripted, {"rect", "point", "camera"})
       .Method<&ScreenPoints::FromWorld>("FromWorld", Scripted);
 }
 
@@ -162,8 +173,10 @@ void RegisterCanvasTypes(TypeRegistry& registry) {
   registry.Add<CanvasMode, Canvas, ScreenMatch, CanvasScaler, CanvasGroup, Mask, ScreenPoints>();
   registry.Add<VertexHelper, Graphic, Shadow, Outline, ImageType, FillMethod, Image, RawImage>();
   registry.Add<FontStyle, Font, Text>();
-  RegisterLayoutTypes(registry);
-  RegisterControlTypes(registry);
+  registry.Add<Alignment, Padding, Layout, LayoutElement, ContentSizeFitter, HorizontalLayoutGroup,
+               VerticalLayoutGroup, GridLayoutGroup>();
+  registry.Add<PointerEventType, PointerEventData, PointerRouter, EventTrigger, Button, Toggle,
+               Slider, InputField, ScrollMovement, ScrollView, ImmediateButtons>();
 }
 
 }  // namespace velkor

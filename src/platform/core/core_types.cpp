@@ -23,7 +23,7 @@ void DescribeArithmetic(TypeBuilder<T>& type) {
                               .template Method<Overload<T>(&T::operator-)>("__sub", Scripted)
                               .template Method<&Multiply<T, float>>("__mul", Scripted)
                               .template Method<(&T::operator==)>("__eq", Scripted)
-                              .template Method<&Lerp<T>>("Lerp", Scripted);
+                              .template Method<&Lerp<T>>("Lerp", Scripted, {"from", "to", "t"});
 }
 
 template <class Vector>
@@ -65,7 +65,7 @@ void Vector3::Describe(TypeBuilder<Vector3>& type) {
   type.Field<&Vector3::x>("x", kData)
       .Field<&Vector3::y>("y", kData)
       .Field<&Vector3::z>("z", kData)
-      .Constructor<&MakeVector3>()
+      .Constructor<&MakeVector3>({"x", "y", "z"})
       .Method<&Cross>("Cross", Scripted);
   DescribeVector(type);
 }
@@ -100,7 +100,7 @@ void Color::Describe(TypeBuilder<Color>& type) {
       .Field<&Color::a>("a", kData)
       .ShortForm<&Color::Parse>()
       .Method<&Color::Parse>("Parse", Scripted)
-      .Method<&Color::FromHsv>("FromHsv", Scripted);
+      .Method<&Color::FromHsv>("FromHsv", Scripted, {"hue", "saturation", "value"});
   DescribeArithmetic(type);
 }
 

@@ -28,7 +28,8 @@ Error::Error(const std::string& message) : std::runtime_error(message), frames(k
 }
 
 std::string Error::Trace() const {
-  // dladdr reads through the whole symbol table, too slow for a failure that comes every frame.
+  // dladdr reads through the whole symbol table, too slow for a failure that comes every frame. An
+  // address's line never changes, so each thread keeps those that it has found.
   thread_local std::unordered_map<void*, std::string> lines;
 
   std::string trace;

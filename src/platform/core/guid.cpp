@@ -16,6 +16,7 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 }  // namespace
 
 Guid NewGuid() {
+  // For the process: ids must differ from one world to the next as well, and none is repeatable.
   static std::mt19937_64 generator{std::random_device()()};
   Guid guid;
   for (size_t i = 0; i < guid.size(); i += 8) {

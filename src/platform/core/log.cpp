@@ -23,6 +23,7 @@ struct Listeners {
 };
 
 Listeners& TheListeners() {
+  // For the process: any thread writes to the log, also where there is no world.
   static Listeners listeners;
   return listeners;
 }

@@ -20,9 +20,11 @@ Matrix FromGlm(const glm::mat4& source) {
 }  // namespace
 
 Matrix Matrix::Compose(Vector3 position, const Quaternion& rotation, Vector3 scale) {
-  const Vector3 x = rotation * kRight * scale.x;
-  const Vector3 y = rotation * kUp * scale.y;
-  const Vector3 z = rotation * kForward * scale.z;
+  // Most things are not turned, and turning the axes by no turn gives them back exactly.
+  const bool isTurned = rotation.x != 0 || rotation.y != 0 || rotation.z != 0 || rotation.w != 1;
+  const Vector3 x = (isTurned ? rotation * kRight : kRight) * scale.x;
+  const Vector3 y = (isTurned ? rotation * kUp : kUp) * scale.y;
+  const Vector3 z = (isTurned ? rotation * kForward : kForward) * scale.z;
   const Vector3 p = position;
   return {{x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, p.x, p.y, p.z, 1}};
 }

@@ -9,6 +9,8 @@ namespace velkor {
 
 struct Object::SlotTable {
   static SlotTable& Instance() {
+    // For the process: a Ref may outlive the world of its object, as a static one does, and must
+    // then find its slot empty.
     static SlotTable table;
     return table;
   }

@@ -53,6 +53,7 @@ class Object {
   };
   struct SlotTable;
 
+  /// Those of the process's `SlotTable`, which outlives every world.
   static inline Slot* slots = nullptr;
   ObjectId id;
 };

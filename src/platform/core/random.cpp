@@ -8,6 +8,8 @@ namespace {
 // The standard fixes this engine's output but not its distributions', so the ranges are cut by
 // hand.
 std::mt19937_64& Generator() {
+  // Not a service of the world: the fight rules draw from it where there is none. A repeatable run
+  // seeds it.
   static std::mt19937_64 generator{std::random_device()()};
   return generator;
 }

@@ -129,6 +129,15 @@ MethodInfo MakeMethod(const TypeInfo& owner, const char* name, MemberFlags flags
                     Function::ResultType(), Function::Invoke);
 }
 
+template <class Function, size_t kCount>
+MethodInfo MakeMethod(const TypeInfo& owner, const char* name, MemberFlags flags,
+                      const char* const (&parameters)[kCount]) {
+  static_assert(kCount == Function::kParameters.size(), "name each parameter once");
+  MethodInfo method = MakeMethod<Function>(owner, name, flags);
+  method.parameterNames.assign(std::begin(parameters), std::end(parameters));
+  return method;
+}
+
 template <template <class, auto> class Binding, class T, auto getter, auto setter>
 void AddProperty(TypeInfo& owner, const char* name, MemberFlags flags) {
   using Getter = Binding<T, getter>;
@@ -154,9 +163,14 @@ TypeBuilder<T>& TypeBuilder<T>::Base() {
 template <class T>
 template <auto member>
 TypeBuilder<T>& TypeBuilder<T>::Field(const char* name, MemberFlags flags) {
-  constexpr bool kIsStatic = std::is_pointer_v<decltype(member)>;
+  // A static field is given by its address, or by a function that finds it, in a service of the
+  // world for example.
+  constexpr bool kIsFound = std::is_invocable_v<decltype(member)>;
+  constexpr bool kIsStatic = kIsFound || std::is_pointer_v<decltype(member)>;
   constexpr auto reach = []([[maybe_unused]] void* self) -> auto& {
-    if constexpr (kIsStatic) {
+    if constexpr (kIsFound) {
+      return member();
+    } else if constexpr (kIsStatic) {
       return *member;
     } else {
       return static_cast<T*>(self)->*member;
@@ -193,9 +207,27 @@ TypeBuilder<T>& TypeBuilder<T>::Method(const char* name, MemberFlags flags) {
 }
 
 template <class T>
+template <auto function, size_t kCount>
+TypeBuilder<T>& TypeBuilder<T>::Method(const char* name, MemberFlags flags,
+                                       const char* const (&parameters)[kCount]) {
+  detail::AddMethod(info,
+                    detail::MakeMethod<detail::Member<T, function>>(info, name, flags, parameters));
+  return *this;
+}
+
+template <class T>
 template <auto function>
 TypeBuilder<T>& TypeBuilder<T>::Extension(const char* name, MemberFlags flags) {
   detail::AddMethod(info, detail::MakeMethod<detail::Extension<T, function>>(info, name, flags));
+  return *this;
+}
+
+template <class T>
+template <auto function, size_t kCount>
+TypeBuilder<T>& TypeBuilder<T>::Extension(const char* name, MemberFlags flags,
+                                          const char* const (&parameters)[kCount]) {
+  detail::AddMethod(
+      info, detail::MakeMethod<detail::Extension<T, function>>(info, name, flags, parameters));
   return *this;
 }
 
@@ -204,6 +236,14 @@ template <auto function>
 TypeBuilder<T>& TypeBuilder<T>::Constructor() {
   info.constructors.push_back(
       detail::MakeMethod<detail::Member<T, function>>(info, "new", Scripted));
+  return *this;
+}
+
+template <class T>
+template <auto function, size_t kCount>
+TypeBuilder<T>& TypeBuilder<T>::Constructor(const char* const (&parameters)[kCount]) {
+  info.constructors.push_back(
+      detail::MakeMethod<detail::Member<T, function>>(info, "new", Scripted, parameters));
   return *this;
 }
 

@@ -20,6 +20,8 @@ struct BuiltTypes {
 };
 
 BuiltTypes& TheBuiltTypes() {
+  // For the process, and as good as constant: a description is built at its first use and never
+  // changes after.
   static BuiltTypes types;
   return types;
 }
@@ -57,6 +59,11 @@ void FieldInfo::Set(void* self, ValueView value) const {
   } else {
     set(Adjust(self), value.address);
   }
+}
+
+std::string MethodInfo::ParameterLabel(size_t index) const {
+  if (parameterNames.empty()) return std::to_string(index + 1);
+  return fmt::format("{} ({})", parameterNames.at(index), index + 1);
 }
 
 bool TypeInfo::IsA(const TypeInfo& ancestor) const {

@@ -69,9 +69,13 @@ struct MethodInfo : MemberInfo {
     invoke(Adjust(self), arguments, result);
   }
 
+  /// "pathID (3)" for the third parameter when the parameters have names, else "3".
+  std::string ParameterLabel(size_t index) const;
+
   std::span<const Parameter> parameters;
   const ValueType* resultType = nullptr;
   void (*invoke)(void* self, void* const* arguments, void* result) = nullptr;
+  std::vector<std::string> parameterNames;  ///< None, or one for each parameter.
 };
 
 struct EnumValue {

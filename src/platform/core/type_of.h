@@ -39,6 +39,8 @@ class TypeBuilder {
   template <class BaseClass>
   TypeBuilder& Base();
 
+  /// `member` points to a data member or to a static one, or is a function without arguments that
+  /// returns a reference to the value.
   template <auto member>
   TypeBuilder& Field(const char* name, MemberFlags flags);
 
@@ -50,10 +52,17 @@ class TypeBuilder {
   /// C++'s overloads with `Overload<Args...>(&T::Name)`.
   template <auto function>
   TypeBuilder& Method(const char* name, MemberFlags flags);
+  /// The same with the names of its parameters, for the Lua reference and for errors. There must
+  /// be one for each: `.Method<&Port::Dock>("Dock", Scripted, {"ship", "berth"})`.
+  template <auto function, size_t kCount>
+  TypeBuilder& Method(const char* name, MemberFlags flags, const char* const (&parameters)[kCount]);
 
   /// A free function that takes a T first, described as if it were a method.
   template <auto function>
   TypeBuilder& Extension(const char* name, MemberFlags flags);
+  template <auto function, size_t kCount>
+  TypeBuilder& Extension(const char* name, MemberFlags flags,
+                         const char* const (&parameters)[kCount]);
 
   /// The same for a getter and setter.
   template <auto getter, auto setter = nullptr>
@@ -62,6 +71,8 @@ class TypeBuilder {
   /// What Lua runs when it calls the class. A record needs none: it takes its fields in order.
   template <auto function>
   TypeBuilder& Constructor();
+  template <auto function, size_t kCount>
+  TypeBuilder& Constructor(const char* const (&parameters)[kCount]);
 
   /// Lets content and Lua give `function`'s one argument in place of a T.
   template <auto function>

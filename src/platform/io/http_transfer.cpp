@@ -24,6 +24,8 @@ constexpr int kPollMilliseconds = 20;  ///< How closely a timeout is kept.
 class HttpLibrary {
  public:
   static HttpLibrary& Get() {
+    // For the process: the library is set up once in it, and the transfers' threads read the
+    // authorities.
     static HttpLibrary library;
     return library;
   }

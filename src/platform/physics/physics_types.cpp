@@ -98,10 +98,10 @@ void Hit3D::Describe(TypeBuilder<Hit3D>& type) {
 }
 
 void Physics::Describe(TypeBuilder<Physics>& type) {
-  type.Method<&velkor::OverlapCircle>("OverlapCircle", Scripted)
-      .Method<&velkor::CastRay2D>("CastRay2D", Scripted)
-      .Method<&velkor::CastLine2D>("CastLine2D", Scripted)
-      .Method<&velkor::CastRay>("CastRay", Scripted);
+  type.Method<&velkor::OverlapCircle>("OverlapCircle", Scripted, {"center", "radius", "mask"})
+      .Method<&velkor::CastRay2D>("CastRay2D", Scripted, {"origin", "direction", "reach", "mask"})
+      .Method<&velkor::CastLine2D>("CastLine2D", Scripted, {"from", "to", "mask"})
+      .Method<&velkor::CastRay>("CastRay", Scripted, {"ray", "reach", "mask"});
 }
 
 void RegisterPhysicsTypes(TypeRegistry& registry) {

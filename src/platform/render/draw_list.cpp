@@ -48,11 +48,18 @@ void DrawList::AddQuads(Paint paint, std::span<const Vertex> corners, const Matr
 
 void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 color,
                        const Matrix& toWorld) {
-  const Vertex corners[] = {{{rect.x, rect.y, 0}, color, uv.Min()},
-                            {{rect.x, rect.Max().y, 0}, color, {uv.x, uv.Max().y}},
-                            {Vector3(rect.Max()), color, uv.Max()},
-                            {{rect.Max().x, rect.y, 0}, color, {uv.Max().x, uv.y}}};
-  AddQuads(paint, corners, toWorld);
+  // The commonest shape of all, so its corners go straight into place.
+  Extend(paint, nullptr, false, std::size(kQuadTriangles));
+  const auto base = static_cast<uint32_t>(vertices.size());
+  const Vector2 max = rect.Max();
+  const Vector2 uvMax = uv.Max();
+  vertices.push_back({toWorld.MultiplyPoint({rect.x, rect.y, 0}), color, uv.Min()});
+  vertices.push_back({toWorld.MultiplyPoint({rect.x, max.y, 0}), color, {uv.x, uvMax.y}});
+  vertices.push_back({toWorld.MultiplyPoint(Vector3(max)), color, uvMax});
+  vertices.push_back({toWorld.MultiplyPoint({max.x, rect.y, 0}), color, {uvMax.x, uv.y}});
+  for (const uint32_t corner : kQuadTriangles) {
+    indices.push_back(base + corner);
+  }
 }
 
 void DrawList::AddMesh(Paint paint, const Mesh& mesh, const Matrix& toWorld) {

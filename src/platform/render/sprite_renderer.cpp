@@ -1,5 +1,7 @@
 #include "platform/render/sprite_renderer.h"
 
+#include <cstring>
+
 #include "platform/core/type_builder.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/mesh.h"
@@ -28,7 +30,11 @@ void SpriteRenderer::DrawWith(DrawList& list, const Material& material) {
   // Sprites are too cheap to test against the view, unless one would cost a draw call.
   const Paint paint{&material, shown->texture.Get()};
   if (!list.Continues(paint) && !list.GetView().MaySee(WorldBounds())) return;
-  list.AddRect(paint, Flipped(shown->LocalRect()), shown->Uv(), Color32::From(color),
+  if (std::memcmp(&drawnColor, &color, sizeof color) != 0) {
+    drawnColor = color;
+    drawnBytes = Color32::From(color);
+  }
+  list.AddRect(paint, Flipped(shown->LocalRect()), shown->Uv(), drawnBytes,
                GetTransform().LocalToWorld());
 }
 

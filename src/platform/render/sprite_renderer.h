@@ -22,6 +22,10 @@ class SpriteRenderer : public Renderer {
  private:
   void DrawWith(DrawList& list, const Material& material) override;
   Rect Flipped(const Rect& rect) const;
+
+  /// The colour last drawn, in bytes, since a sprite's colour seldom changes.
+  Color drawnColor = color;
+  Color32 drawnBytes = Color32::From(color);
 };
 
 }  // namespace velkor

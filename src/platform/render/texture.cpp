@@ -61,7 +61,7 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
       .Field<&Texture::filter>("filter", Scripted)
       .Field<&Texture::wrap>("wrap", Scripted)
       .Method<&Texture::GetPixel>("GetPixel", Scripted)
-      .Method<&Texture::SetPixel>("SetPixel", Scripted)
+      .Method<&Texture::SetPixel>("SetPixel", Scripted, {"x", "y", "color"})
       .Method<&Texture::SetPixels>("SetPixels", Scripted);
 }
 

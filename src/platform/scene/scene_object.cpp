@@ -11,6 +11,11 @@
 namespace velkor {
 namespace {
 
+/// The serial of the world's newest component.
+struct ComponentSerials {
+  long last = 0;
+};
+
 Ref<SceneObject> CreateWith(const TypeInfo& transformType, std::string name,
                             Ref<Transform> parent) {
   std::unique_ptr<SceneObject> object = TreeBuilder::NewObject(std::move(name), transformType);
@@ -112,11 +117,10 @@ bool SceneObject::CallComponents(std::string_view method, std::span<const ValueV
 }
 
 Component& SceneObject::Attach(const TypeInfo& type) {
-  static long lastSerial = 0;
   auto& component = *components.emplace_back(static_cast<Component*>(type.makeObject().release()));
   component.owner = this;
   component.type = &type;
-  component.serial = ++lastSerial;
+  component.serial = ++World::Get<ComponentSerials>().last;
   return component;
 }
 

@@ -76,6 +76,7 @@ class World {
   void Add(Service service);
   void RunPhase(Phase phase);
 
+  // The one world, and where it keeps each of its services: all else that is global hangs here.
   template <class T>
   static inline void* instanceOf = nullptr;
   static inline World* current = nullptr;

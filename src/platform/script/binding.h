@@ -27,6 +27,9 @@ struct ScriptValue::Held {
 struct Overloads {
   const TypeInfo* type;
   std::vector<const MethodInfo*> methods;
+  /// By the size of the Lua stack at the call: the one overload that so many arguments can suit,
+  /// when all its parameters are numbers or booleans, plain or optional. Null where that is not so.
+  std::vector<const MethodInfo*> byStackSize;
 };
 
 inline bool IsAssignable(const FieldInfo& field) {
@@ -55,6 +58,8 @@ class Binding : public std::enable_shared_from_this<Binding> {
 
   // All of these are references into Lua's registry.
   std::unordered_map<const TypeInfo*, int> metatables[2];  ///< Without and with a finalizer.
+  /// The last of each kind of metatable that was looked up, since one type is often made in a row.
+  std::pair<const TypeInfo*, int> lastMetatable[2] = {};
   std::unordered_map<const TypeInfo*, int> classes;
   int objectBoxes = LUA_NOREF;  ///< Weak, by id, so that an object keeps its identity.
   int sharedBoxes = LUA_NOREF;  ///< Weak, by address.
@@ -115,6 +120,8 @@ T* ToOpaque(lua_State* lua, int index) {
 
 /// May take from `value` what cannot be copied.
 void PushValue(lua_State* lua, ValueView value);
+/// Pushes a box with a default value of the record `type`, and gives the value's address.
+void* PushNewRecord(lua_State* lua, const ValueType& type);
 void PushShared(lua_State* lua, const SharedValue& shared);
 
 /// How hard to try. Overloads are matched exactly first, so that 1.5 prefers a float to an integer.
@@ -131,6 +138,8 @@ std::string DescribeValue(lua_State* lua, int index);
 void PushClass(lua_State* lua, const TypeInfo& type);
 /// Gives the box on top of the stack the metatable of its class.
 void SetInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting);
+/// Keeps the set for the life of the state, with what speeds up its calls.
+const Overloads& KeepOverloads(lua_State* lua, Overloads overloads);
 void PushMethod(lua_State* lua, Overloads overloads);
 /// Calls the first overload that suits the whole stack, and pushes its result.
 int CallOverloads(lua_State* lua, const Overloads& overloads);

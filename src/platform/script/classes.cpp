@@ -68,6 +68,13 @@ int NewIndex(lua_State* lua) {
     throw Error("{}.{} cannot be assigned", box.type->name, lua_tostring(lua, 2));
   }
   AsMember(*box.type, field->name, [&] {
+    // A record of the very type, such as a new vector, is set straight from its box.
+    const Box* given = ToBox(lua, 3);
+    const ValueType& type = *field->type;
+    if (given && given->kind == Box::Kind::Record && type.kind == ValueKind::Record &&
+        type.isTrivial && given->type == type.Described()) {
+      return field->Set(SelfFor(*field, box), {&type, given->self});
+    }
     const AnyValue value(*field->type);
     RequireValue(lua, 3, value.View(), "the value");
     field->Set(SelfFor(*field, box), value.View());
@@ -219,11 +226,11 @@ void PushClass(lua_State* lua, const TypeInfo& type) {
       SetFunction(lua, lua_gettop(lua), "__call", Edge<Construct>);
     } else {
       // Built once, since vectors and colours are made all the time.
-      Overloads& overloads = Binding::Of(lua).overloadSets.emplace_back(Overloads{&type, {}});
+      Overloads overloads{&type, {}};
       for (const MethodInfo& constructor : type.constructors) {
         overloads.methods.push_back(&constructor);
       }
-      lua_pushlightuserdata(lua, &overloads);
+      lua_pushlightuserdata(lua, const_cast<Overloads*>(&KeepOverloads(lua, std::move(overloads))));
       lua_pushcclosure(lua, Edge<ConstructByOverloads>, 1);
       lua_setfield(lua, -2, "__call");
     }
@@ -232,11 +239,19 @@ void PushClass(lua_State* lua, const TypeInfo& type) {
 }
 
 void SetInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting) {
-  // Finalizers slow Lua's collector down, so vectors and object handles do without.
-  PushCached(lua, Binding::Of(lua).metatables[needsCollecting], &type, [&] {
-    PushNewMetatable(lua, type, false);
-    if (needsCollecting) SetFunction(lua, lua_gettop(lua), "__gc", CollectBox);
-  });
+  Binding& binding = Binding::Of(lua);
+  auto& [lastType, lastReference] = binding.lastMetatable[needsCollecting];
+  if (lastType != &type) {
+    // Finalizers slow Lua's collector down, so vectors and object handles do without.
+    PushCached(lua, binding.metatables[needsCollecting], &type, [&] {
+      PushNewMetatable(lua, type, false);
+      if (needsCollecting) SetFunction(lua, lua_gettop(lua), "__gc", CollectBox);
+    });
+    lua_pop(lua, 1);
+    lastType = &type;
+    lastReference = binding.metatables[needsCollecting].at(&type);
+  }
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, lastReference);
   lua_setmetatable(lua, -2);
 }
 

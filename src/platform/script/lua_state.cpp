@@ -32,7 +32,7 @@ const PartLibrary kPartLibraries[] = {
     {LUA_LOADLIBNAME, luaopen_package, {"loaded", "preload", "searchers", "config"}},
 };
 
-/// What `LuaState::OpenDeviceLibraries` adds.
+/// What a trusted chunk sees besides the globals.
 constexpr luaL_Reg kDeviceLibraries[] = {{LUA_IOLIBNAME, luaopen_io}, {LUA_OSLIBNAME, luaopen_os}};
 
 /// Globals that scripts do not get: the file-system half of the base library, and io.
@@ -124,6 +124,23 @@ int SearchChunk(lua_State* lua) {
   return 1;
 }
 
+/// Pushes a table of the device's libraries, opened anew, that reads and makes every other global
+/// in the globals: the _ENV of a trusted chunk.
+void PushDeviceEnvironment(lua_State* lua) {
+  lua_createtable(lua, 0, std::size(kDeviceLibraries));
+  for (const luaL_Reg& library : kDeviceLibraries) {
+    lua_pushcfunction(lua, library.func);
+    lua_call(lua, 0, 1);
+    lua_setfield(lua, -2, library.name);
+  }
+  lua_createtable(lua, 0, 2);
+  lua_pushglobaltable(lua);
+  lua_setfield(lua, -2, "__index");
+  lua_pushglobaltable(lua);
+  lua_setfield(lua, -2, "__newindex");
+  lua_setmetatable(lua, -2);
+}
+
 /// Opens the libraries as scripts get them, with `require` served by the loader alone.
 void OpenScriptLibraries(lua_State* lua) {
   for (const luaL_Reg& library : kWholeLibraries) {
@@ -170,19 +187,6 @@ LuaState::LuaState() : binding(std::make_shared<Binding>()) {
   });
 }
 
-void LuaState::OpenDeviceLibraries() {
-  binding->Protected([](lua_State* lua) {
-    for (const luaL_Reg& library : kDeviceLibraries) {
-      // Opened anew, since the loaded table holds what scripts were given.
-      luaL_getsubtable(lua, LUA_REGISTRYINDEX, LUA_LOADED_TABLE);
-      lua_pushnil(lua);
-      lua_setfield(lua, -2, library.name);
-      luaL_requiref(lua, library.name, library.func, 1);
-      lua_pop(lua, 2);
-    }
-  });
-}
-
 LuaState::~LuaState() {
   binding->isClosed = true;
 }
@@ -208,6 +212,17 @@ ScriptValue LuaState::Compile(std::string_view source, const std::string& name) 
   ScriptValue chunk;
   binding->Protected([&](lua_State* lua) {
     LoadChunk(lua, source, name);
+    chunk = Binding::Hold(lua, -1);
+  });
+  return chunk;
+}
+
+ScriptValue LuaState::CompileTrusted(std::string_view source, const std::string& name) {
+  ScriptValue chunk;
+  binding->Protected([&](lua_State* lua) {
+    LoadChunk(lua, source, name);
+    PushDeviceEnvironment(lua);
+    lua_setupvalue(lua, -2, 1);  // A main chunk's one upvalue is its _ENV.
     chunk = Binding::Hold(lua, -1);
   });
   return chunk;

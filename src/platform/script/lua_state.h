@@ -32,12 +32,11 @@ class LuaState {
   /// From now on `require` asks `loader`; before, it finds nothing but package.preload.
   void SetLoader(Loader loader);
 
-  /// Adds io and the whole of os, which scripts from bundles never get: for a tool's own scripts,
-  /// which are trusted as the program is.
-  void OpenDeviceLibraries();
-
   /// Throws for a syntax error. `name` appears in error messages.
   ScriptValue Compile(std::string_view source, const std::string& name);
+  /// As `Compile`, for a tool's own chunk, which is trusted as the program is: it alone sees io
+  /// and the whole of os, which scripts from bundles never get. Its other globals are the state's.
+  ScriptValue CompileTrusted(std::string_view source, const std::string& name);
   /// Gives the chunk's first result.
   ScriptValue Run(std::string_view source, const std::string& name = "text");
 

@@ -36,11 +36,7 @@ void PushObject(lua_State* lua, ValueView value) {
 }
 
 void PushRecord(lua_State* lua, ValueView value) {
-  const TypeInfo& type = *value.type->Described();
-  Box& box = NewBox(lua, Box::Kind::Record, &type, value.type->size);
-  box.self = Fill(box, *value.type);
-  SetInstanceMetatable(lua, type, !value.type->isTrivial);
-  value.type->Copy(box.self, value.address);
+  value.type->Copy(PushNewRecord(lua, *value.type), value.address);
 }
 
 void PushList(lua_State* lua, ValueView value) {
@@ -98,6 +94,14 @@ void PushCompound(lua_State* lua, ValueView value) {
 
 }  // namespace
 
+void* PushNewRecord(lua_State* lua, const ValueType& type) {
+  const TypeInfo& described = *type.Described();
+  Box& box = NewBox(lua, Box::Kind::Record, &described, type.size);
+  box.self = Fill(box, type);
+  SetInstanceMetatable(lua, described, !type.isTrivial);
+  return box.self;
+}
+
 void PushShared(lua_State* lua, const SharedValue& shared) {
   if (!shared.object) return lua_pushnil(lua);
   const auto address = reinterpret_cast<lua_Integer>(shared.object.get());
@@ -112,7 +116,12 @@ void PushShared(lua_State* lua, const SharedValue& shared) {
 ValueView PushOpaque(lua_State* lua, const ValueType& type, const luaL_Reg* metamethods) {
   Box& box = NewBox(lua, Box::Kind::Opaque, nullptr, type.size);
   box.self = Fill(box, type);
-  if (luaL_newmetatable(lua, type.Name().c_str())) luaL_setfuncs(lua, metamethods, 0);
+  if (luaL_newmetatable(lua, type.Name().c_str())) {
+    luaL_setfuncs(lua, metamethods, 0);
+    // As for the classes: a script that took __gc away would leak every later box.
+    lua_pushstring(lua, type.Name().c_str());
+    lua_setfield(lua, -2, "__metatable");
+  }
   lua_setmetatable(lua, -2);
   return {&type, box.self};
 }

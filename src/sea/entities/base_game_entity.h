@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -25,7 +24,6 @@ class BaseGameEntity : public Component {
 
   std::string soleID;  ///< Of this one object.
   Ref<BaseGameEntity> messageer;
-  inline static std::array<int, 2> arr_ID{};  ///< Made with the class; nothing reads it.
 
  private:
   int m_sign = 0;

@@ -45,15 +45,15 @@ void BattleMap::Describe(TypeBuilder<BattleMap>& type) {
       .Field<&BattleMap::seaHeight>("seaHeight", Scripted)
       .Field<&BattleMap::_mgrFlotage>("_mgrFlotage", Scripted)
       .Property<&BattleMap::SeaTime>("SeaTime", Scripted)
-      .Method<&BattleMap::SetSeaData>("SetSeaData", Scripted)
+      .Method<&BattleMap::SetSeaData>("SetSeaData", Scripted, {"seaW", "seaH", "r", "g", "b", "a"})
       .Method<&BattleMap::SetCamp>("SetCamp", Scripted)
       .Method<&BattleMap::SetSeaPause>("SetSeaPause", Scripted)
       .Method<&BattleMap::SetCameraVisible>("SetCameraVisible", Scripted)
-      .Method<&BattleMap::AddDelayCall>("AddDelayCall", Scripted)
+      .Method<&BattleMap::AddDelayCall>("AddDelayCall", Scripted, {"time", "id", "timeCallback"})
       .Method<&BattleMap::RemoveDelayCall>("RemoveDelayCall", Scripted)
       .Method<&BattleMap::SetTriggerCallback>("SetTriggerCallback", Scripted)
       .Method<Overload<int, const std::string&, const std::string&, int>(&BattleMap::Trigger)>(
-          "Trigger", Scripted);
+          "Trigger", Scripted, {"type", "key", "value", "genre"});
 
   DescribeKillAndFreeze(type);
   DescribeQueries(type);

@@ -320,6 +320,7 @@ class BattleMap : public Component {
   float GetPvpTime() const;
 
   /// Empty while there is no sea scene.
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<BattleMap> instance;
 
   // The registries live as long as this object.

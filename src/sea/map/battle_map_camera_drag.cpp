@@ -93,7 +93,8 @@ void BattleMapCameraDrag::SetMinMaxPos() {
 }
 
 Vector3 BattleMapCameraDrag::GetCamClampPos(float x, float y) const {
-  return {Clamp(x, minPox.x, maxPox.x), Clamp(y, minPox.y, maxPox.y), GetTransform().Position().z};
+  return {ClampAxis(x, minPox.x, maxPox.x), ClampAxis(y, minPox.y, maxPox.y),
+          GetTransform().Position().z};
 }
 
 Vector3 BattleMapCameraDrag::GetClampVector(float x, float y) const {

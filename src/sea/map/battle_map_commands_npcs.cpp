@@ -27,19 +27,30 @@ constexpr int kAnyAttitude = -1;
 }  // namespace
 
 void BattleMap::DescribeNpcCommands(TypeBuilder<BattleMap>& type) {
-  type.Method<&BattleMap::AddMonster>("AddMonster", Scripted)
-      .Method<&BattleMap::AddDynamicMonster>("AddDynamicMonster", Scripted)
-      .Method<&BattleMap::AddOffLinePlayer>("AddOffLinePlayer", Scripted)
-      .Method<&BattleMap::AddTradePlayerr>("AddTradePlayerr", Scripted)
-      .Method<&BattleMap::SetMonsterPath>("SetMonsterPath", Scripted)
+  type.Method<&BattleMap::AddMonster>("AddMonster", Scripted,
+                                      {"id", "sole", "pathID", "moveType", "reverseMove", "speed",
+                                       "position", "attitude", "modeName", "pathIndex"})
+      .Method<&BattleMap::AddDynamicMonster>(
+          "AddDynamicMonster", Scripted,
+          {"id", "sole", "pathID", "moveType", "speed", "attitude", "modeName"})
+      .Method<&BattleMap::AddOffLinePlayer>(
+          "AddOffLinePlayer", Scripted,
+          {"id", "soleId", "speed", "modeName", "attitude", "pathId", "randomPos"})
+      .Method<&BattleMap::AddTradePlayerr>("AddTradePlayerr", Scripted,
+                                           {"id", "soleId", "speed", "modeName", "viceFleet"})
+      .Method<&BattleMap::SetMonsterPath>(
+          "SetMonsterPath", Scripted, {"soleID", "pathID", "moveToPath", "moveType", "pathIndex"})
       .Method<&BattleMap::SetNpcSpeed>("SetNpcSpeed", Scripted)
       .Method<&BattleMap::Resume>("Resume", Scripted)
       .Method<&BattleMap::SetAttitudeForNpcToPlayer>("SetAttitudeForNpcToPlayer", Scripted)
-      .Method<&BattleMap::SetAttitudeForNpcToNpc>("SetAttitudeForNpcToNpc", Scripted)
-      .Method<&BattleMap::SetShipAlertValue>("SetShipAlertValue", Scripted)
-      .Method<&BattleMap::SetNpcPursuTarget>("SetNpcPursuTarget", Scripted)
+      .Method<&BattleMap::SetAttitudeForNpcToNpc>("SetAttitudeForNpcToNpc", Scripted,
+                                                  {"soleID", "enemySoleID", "attitude"})
+      .Method<&BattleMap::SetShipAlertValue>("SetShipAlertValue", Scripted,
+                                             {"soleId", "id", "alertValue"})
+      .Method<&BattleMap::SetNpcPursuTarget>(
+          "SetNpcPursuTarget", Scripted, {"soleID", "npcType", "pursue", "targetID", "targetType"})
       .Method<&BattleMap::CreatFight>("CreatFight", Scripted)
-      .Method<&BattleMap::SwSeaNpc>("SwSeaNpc", Scripted);
+      .Method<&BattleMap::SwSeaNpc>("SwSeaNpc", Scripted, {"stage", "soleID", "npcType"});
 }
 
 // Creating

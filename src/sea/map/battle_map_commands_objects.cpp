@@ -23,21 +23,29 @@ DialogBox& LoadBubble(Ref<Transform> parent) {
 }  // namespace
 
 void BattleMap::DescribeFlotageCommands(TypeBuilder<BattleMap>& type) {
-  type.Method<&BattleMap::AddFlotage>("AddFlotage", Scripted)
-      .Method<&BattleMap::AddRandomFlotage>("AddRandomFlotage", Scripted)
-      .Method<&BattleMap::AddFlotageSlider>("AddFlotageSlider", Scripted)
-      .Method<&BattleMap::SetFlotageToMove>("SetFlotageToMove", Scripted)
+  type.Method<&BattleMap::AddFlotage>(
+          "AddFlotage", Scripted,
+          {"objMoudule", "objName", "id", "soleID", "position", "hideInGame"})
+      .Method<&BattleMap::AddRandomFlotage>("AddRandomFlotage", Scripted,
+                                            {"objMoudule", "objName", "id", "soleID", "type"})
+      .Method<&BattleMap::AddFlotageSlider>("AddFlotageSlider", Scripted,
+                                            {"soleID", "prograss", "increase"})
+      .Method<&BattleMap::SetFlotageToMove>("SetFlotageToMove", Scripted,
+                                            {"sole", "pathID", "moveType", "speed"})
       .Method<&BattleMap::SwFloat>("SwFloat", Scripted)
-      .Method<&BattleMap::SwDesigneeTrigger>("SwDesigneeTrigger", Scripted)
+      .Method<&BattleMap::SwDesigneeTrigger>("SwDesigneeTrigger", Scripted,
+                                             {"soleID", "triggerName", "stage"})
       .Method<Overload<const std::string&>(&BattleMap::DelFloat)>("DelFloat", Scripted)
-      .Method<&BattleMap::CreatEffectAtPoint>("CreatEffectAtPoint", Scripted)
-      .Method<&BattleMap::CreatEffectAtUnit>("CreatEffectAtUnit", Scripted)
+      .Method<&BattleMap::CreatEffectAtPoint>("CreatEffectAtPoint", Scripted,
+                                              {"objMoudule", "objName", "soleID", "position"})
+      .Method<&BattleMap::CreatEffectAtUnit>(
+          "CreatEffectAtUnit", Scripted, {"objMoudule", "objName", "unitID", "soleID", "npcType"})
       .Method<&BattleMap::DestroyEffect>("DestroyEffect", Scripted)
       .Method<&BattleMap::GetEffectFromSoleID>("GetEffectFromSoleID", Scripted)
       .Method<Overload<const std::string&, const std::string&, float, int>(&BattleMap::Talk)>(
-          "Talk", Scripted)
-      .Method<Overload<float, float, const std::string&, float, int>(&BattleMap::Talk)>("Talk",
-                                                                                        Scripted);
+          "Talk", Scripted, {"soleID", "content", "duration", "dir"})
+      .Method<Overload<float, float, const std::string&, float, int>(&BattleMap::Talk)>(
+          "Talk", Scripted, {"x", "y", "content", "duration", "dir"});
 }
 
 // Floating objects

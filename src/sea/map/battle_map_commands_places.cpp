@@ -42,26 +42,38 @@ FOWSystem& SwitchFogOn() {
 }  // namespace
 
 void BattleMap::DescribePlaceCommands(TypeBuilder<BattleMap>& type) {
-  type.Method<&BattleMap::AddIsland>("AddIsland", Scripted)
+  type.Method<&BattleMap::AddIsland>("AddIsland", Scripted,
+                                     {"objMoudule", "objName", "id", "isleName", "position",
+                                      "offset", "width", "height", "angle", "hideInGame"})
       .Method<&BattleMap::AddNameInfo>("AddNameInfo", Scripted)
-      .Method<&BattleMap::LoadIsland>("LoadIsland", Scripted)
-      .Method<&BattleMap::AddSeaPort>("AddSeaPort", Scripted)
-      .Method<&BattleMap::SetSeaHavenSikn>("SetSeaHavenSikn", Scripted)
+      .Method<&BattleMap::LoadIsland>("LoadIsland", Scripted, {"path", "name", "position", "angle"})
+      .Method<&BattleMap::AddSeaPort>(
+          "AddSeaPort", Scripted,
+          {"objMoudule", "objName", "id", "soleId", "position", "activate", "viewSize"})
+      .Method<&BattleMap::SetSeaHavenSikn>("SetSeaHavenSikn", Scripted,
+                                           {"soleId", "materialPath", "materialName"})
       .Method<&BattleMap::SetHavenIndex>("SetHavenIndex", Scripted)
-      .Method<&BattleMap::AddHarbour>("AddHarbour", Scripted)
-      .Method<&BattleMap::AddCampNode>("AddCampNode", Scripted)
-      .Method<&BattleMap::AddAdventureIslandEntrance>("AddAdventureIslandEntrance", Scripted)
-      .Method<&BattleMap::AddPath>("AddPath", Scripted)
-      .Method<&BattleMap::AddOceanCurrent>("AddOceanCurrent", Scripted)
+      .Method<&BattleMap::AddHarbour>("AddHarbour", Scripted,
+                                      {"objMoudule", "objName", "id", "soleId", "position",
+                                       "namePos", "angle", "bigCircleSize"})
+      .Method<&BattleMap::AddCampNode>(
+          "AddCampNode", Scripted, {"objMoudule", "objName", "id", "soleId", "position", "angle"})
+      .Method<&BattleMap::AddAdventureIslandEntrance>(
+          "AddAdventureIslandEntrance", Scripted,
+          {"objMoudule", "objName", "id", "soleID", "position", "hideInGame"})
+      .Method<&BattleMap::AddPath>("AddPath", Scripted, {"wayName", "pathType", "points"})
+      .Method<&BattleMap::AddOceanCurrent>("AddOceanCurrent", Scripted,
+                                           {"objMoudule", "objName", "pathID", "hide"})
       .Method<&BattleMap::GetOceanCurrent>("GetOceanCurrent", Scripted)
-      .Method<&BattleMap::AddTriggerCricle>("AddTriggerCricle", Scripted)
-      .Method<&BattleMap::AddMapUI>("AddMapUI", Scripted)
+      .Method<&BattleMap::AddTriggerCricle>("AddTriggerCricle", Scripted,
+                                            {"key", "radius", "position", "hideInGame"})
+      .Method<&BattleMap::AddMapUI>("AddMapUI", Scripted, {"path", "name", "triggerId"})
       .Method<&BattleMap::RemoveMapUI>("RemoveMapUI", Scripted)
       .Method<&BattleMap::SwTriggers>("SwTriggers", Scripted)
       .Method<&BattleMap::SwOceanCurrent>("SwOceanCurrent", Scripted)
       .Method<&BattleMap::SwIsland>("SwIsland", Scripted)
       .Method<&BattleMap::CreatWave>("CreatWave", Scripted)
-      .Method<&BattleMap::CreatWind>("CreatWind", Scripted)
+      .Method<&BattleMap::CreatWind>("CreatWind", Scripted, {"objMoudule", "objName", "angle"})
       .Method<&BattleMap::CreatSeaMew>("CreatSeaMew", Scripted)
       .Method<&BattleMap::CreatWarFog>("CreatWarFog", Scripted)
       .Method<&BattleMap::SetWeather>("SetWeather", Scripted);

@@ -20,7 +20,8 @@ constexpr float kFlightDepth = -100;
 }  // namespace
 
 void BattleMap::DescribePlayerCommands(TypeBuilder<BattleMap>& type) {
-  type.Method<&BattleMap::CreatPlayerShip>("CreatPlayerShip", Scripted)
+  type.Method<&BattleMap::CreatPlayerShip>("CreatPlayerShip", Scripted,
+                                           {"objMoudule", "objName", "position", "speed", "hide"})
       .Method<&BattleMap::SetPlayerShipPosition>("SetPlayerShipPosition", Scripted)
       .Method<&BattleMap::PlayerStopMove>("PlayerStopMove", Scripted)
       .Method<&BattleMap::SetPlayerShipSpeedBouns>("SetPlayerShipSpeedBouns", Scripted)
@@ -28,11 +29,13 @@ void BattleMap::DescribePlayerCommands(TypeBuilder<BattleMap>& type) {
       .Method<&BattleMap::RemoveFllowShip>("RemoveFllowShip", Scripted)
       .Method<&BattleMap::SetTaskIndicatePos>("SetTaskIndicatePos", Scripted)
       .Method<&BattleMap::HideTaskIndicate>("HideTaskIndicate", Scripted)
-      .Method<&BattleMap::SetTaskIndicateTargetMonster>("SetTaskIndicateTargetMonster", Scripted)
+      .Method<&BattleMap::SetTaskIndicateTargetMonster>("SetTaskIndicateTargetMonster", Scripted,
+                                                        {"type", "id", "soleId"})
       .Method<&BattleMap::SetTaskIndicateTargetOffLinePlayer>("SetTaskIndicateTargetOffLinePlayer",
-                                                              Scripted)
-      .Method<&BattleMap::SetTaskIndicateTargetFloat>("SetTaskIndicateTargetFloat", Scripted)
-      .Method<&BattleMap::CameraMoveToPos>("CameraMoveToPos", Scripted)
+                                                              Scripted, {"type", "id", "soleId"})
+      .Method<&BattleMap::SetTaskIndicateTargetFloat>("SetTaskIndicateTargetFloat", Scripted,
+                                                      {"type", "id", "soleId"})
+      .Method<&BattleMap::CameraMoveToPos>("CameraMoveToPos", Scripted, {"x", "y", "delay", "del"})
       .Method<&BattleMap::CameraMoveToPlayerPos>("CameraMoveToPlayerPos", Scripted)
       .Method<&BattleMap::CameraMoveToMonster>("CameraMoveToMonster", Scripted)
       .Method<Overload<Ref<SceneObject>>(&BattleMap::CameraFollow)>("CameraFollow", Scripted)

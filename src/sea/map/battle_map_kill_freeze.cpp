@@ -58,8 +58,10 @@ void BattleMap::DescribeKillAndFreeze(TypeBuilder<BattleMap>& type) {
       .Method<&BattleMap::FreezeAllPlayer>("FreezeAllPlayer", Scripted)
       .Method<&BattleMap::FreezeAllTrader>("FreezeAllTrader", Scripted)
       .Method<&BattleMap::FreezeAllFlotage>("FreezeAllFlotage", Scripted)
-      .Method<&BattleMap::FreezeDesigneeNpc>("FreezeDesigneeNpc", Scripted)
-      .Method<&BattleMap::FreezeDesigneeFlotage>("FreezeDesigneeFlotage", Scripted);
+      .Method<&BattleMap::FreezeDesigneeNpc>("FreezeDesigneeNpc", Scripted,
+                                             {"stage", "soleID", "lockFreeze", "type"})
+      .Method<&BattleMap::FreezeDesigneeFlotage>("FreezeDesigneeFlotage", Scripted,
+                                                 {"stage", "lockFreeze", "soleID"});
 }
 
 void BattleMap::KillAllMonster(bool beKilled) {

@@ -36,10 +36,13 @@ Ship& AddShip(OrderedMap<std::string, Ref<Ship>>& ships, const std::string& pid,
 
 void BattleMap::DescribeRoom(TypeBuilder<BattleMap>& type) {
   type.Method<&BattleMap::InitPvp>("InitPvp", Scripted)
-      .Method<&BattleMap::AddPvpPlayer>("AddPvpPlayer", Scripted)
-      .Method<&BattleMap::AddPvpNpc>("AddPvpNpc", Scripted)
+      .Method<&BattleMap::AddPvpPlayer>("AddPvpPlayer", Scripted,
+                                        {"pid", "camp", "shipAB", "x", "y", "name", "speed"})
+      .Method<&BattleMap::AddPvpNpc>("AddPvpNpc", Scripted,
+                                     {"pid", "camp", "shipAB", "x", "y", "name", "speed"})
       .Method<&BattleMap::RemovePvpNcp>("RemovePvpNcp", Scripted)
-      .Method<&BattleMap::AddPvpCamp>("AddPvpCamp", Scripted)
+      .Method<&BattleMap::AddPvpCamp>("AddPvpCamp", Scripted,
+                                      {"camp", "path", "name", "position", "angle"})
       .Method<&BattleMap::GetPvpCamp>("GetPvpCamp", Scripted)
       .Method<&BattleMap::PvpInitComplete>("PvpInitComplete", Scripted)
       .Method<&BattleMap::StartGame>("StartGame", Scripted)

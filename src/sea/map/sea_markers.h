@@ -40,7 +40,6 @@ class BattleMapWaveMgr : public Component {
 
   void CreatWave() {}
 
-  static inline int waveNum = 0;
   int maxWaveNum = 10;
 };
 

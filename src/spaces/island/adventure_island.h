@@ -56,6 +56,7 @@ class AdventureIsland : public Component {
   float HalfCellWidth() const;
   float RowSpacing() const;
 
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<AdventureIsland> instante;
 
   Ref<Transform> gridRoot;

@@ -27,7 +27,7 @@ void AdventureIslandSpace::Describe(TypeBuilder<AdventureIslandSpace>& type) {
       .Method<&Space::FollowTarget>("FollowTarget", Scripted)
       .Method<&Space::DisableFollowTarget>("DisableFollowTarget", Scripted)
       .Method<&Space::CheckMapHeight>("CheckMapHeight", Scripted)
-      .Method<&Space::MoveToTarget>("MoveToTarget", Scripted)
+      .Method<&Space::MoveToTarget>("MoveToTarget", Scripted, {"from", "to", "func"})
       .Method<&Space::Update>("Update", Scripted);
 }
 

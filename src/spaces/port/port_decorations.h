@@ -34,6 +34,7 @@ class PortInstance : public Component {
  public:
   static void Describe(TypeBuilder<PortInstance>& type);
 
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<SceneObject> instance;
 
  private:

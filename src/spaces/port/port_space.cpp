@@ -29,17 +29,19 @@ void PortSpace::Describe(TypeBuilder<PortSpace>& type) {
       .Field<&PortSpace::tfRootPeople>("tfRootPeople", Stored)
       .Field<&PortSpace::camerDrag>("camerDrag", Stored)
       .Method<Overload<Name, SceneObject&, float, Vector3, Vector3, Vector3>(&PortSpace::AddNpc)>(
-          "AddNpc", Scripted)
-      .Method<Overload<Name, Name, float, Vector3, Vector3, Vector3>(&PortSpace::AddNpc)>("AddNpc",
-                                                                                          Scripted)
-      .Method<&PortSpace::CreateNpc>("CreateNpc", Scripted)
+          "AddNpc", Scripted, {"name", "shell", "speed", "miniPos", "maxPos", "position"})
+      .Method<Overload<Name, Name, float, Vector3, Vector3, Vector3>(&PortSpace::AddNpc)>(
+          "AddNpc", Scripted, {"path", "name", "speed", "miniPos", "maxPos", "position"})
+      .Method<&PortSpace::CreateNpc>(
+          "CreateNpc", Scripted,
+          {"path", "name", "speed", "miniPos", "maxPos", "position", "callback"})
       .Method<&PortSpace::GetNpc>("GetNpc", Scripted)
       .Method<&PortSpace::DelNpc>("DelNpc", Scripted)
       .Method<&PortSpace::PauseNpc>("PauseNpc", Scripted)
       .Method<&PortSpace::PlayNpc>("PlayNpc", Scripted)
       .Method<&PortSpace::LookAtNpc>("LookAtNpc", Scripted)
       .Method<&PortSpace::LookAtNpcReset>("LookAtNpcReset", Scripted)
-      .Method<&PortSpace::NpcTalk>("NpcTalk", Scripted);
+      .Method<&PortSpace::NpcTalk>("NpcTalk", Scripted, {"name", "msg", "time", "offset"});
 }
 
 void PortSpace::AddNpc(const std::string& name, SceneObject& obj, float speed, Vector3 miniPos,

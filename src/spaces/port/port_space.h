@@ -41,6 +41,7 @@ class PortSpace : public Component {
   Ref<SceneObject> NpcTalk(const std::string& name, const std::string& msg, float time,
                            Vector3 offset);
 
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<PortSpace> instance;
 
   Ref<Transform> tfRootNpc;

@@ -24,7 +24,7 @@ void Checkpoint::Describe(TypeBuilder<Checkpoint>& type) {
       .Field<&Checkpoint::ID>("ID", Stored | Scripted)
       .Field<&Checkpoint::modePos>("modePos", Stored)
       .Field<&Checkpoint::radius>("radius", Stored)
-      .Method<&Checkpoint::CreatMode>("CreatMode", Scripted);
+      .Method<&Checkpoint::CreatMode>("CreatMode", Scripted, {"path", "name", "psoDeviation"});
 }
 
 Ref<SceneObject> Checkpoint::CreatMode(const std::string& path, const std::string& name,

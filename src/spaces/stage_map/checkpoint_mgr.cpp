@@ -42,14 +42,18 @@ void CheckpointMgr::Describe(TypeBuilder<CheckpointMgr>& type) {
       .Field<&Self::rootUI>("rootUI", Stored | Scripted)
       .Method<&Self::Init>("Init", Scripted)
       .Method<&Self::GetCheckpoint>("GetCheckpoint", Scripted)
-      .Method<Overload<Id, Id, float, bool>(&Self::MoveToCheckpoint)>("MoveToCheckpoint", Scripted)
-      .Method<Overload<Id, float, bool>(&Self::MoveToCheckpoint)>("MoveToCheckpoint", Scripted)
+      .Method<Overload<Id, Id, float, bool>(&Self::MoveToCheckpoint)>(
+          "MoveToCheckpoint", Scripted, {"fromId", "toId", "speed", "immediately"})
+      .Method<Overload<Id, float, bool>(&Self::MoveToCheckpoint)>(
+          "MoveToCheckpoint", Scripted, {"checkpointId", "speed", "immediately"})
       .Method<&Self::MoveToNextCheckpoint>("MoveToNextCheckpoint", Scripted)
       .Method<&Self::MoveToEndPoint>("MoveToEndPoint", Scripted)
       .Method<&Self::SetShipPosByStageId>("SetShipPosByStageId", Scripted)
-      .Method<&Self::SetCameraDeviation>("SetCameraDeviation", Scripted)
+      .Method<&Self::SetCameraDeviation>("SetCameraDeviation", Scripted,
+                                         {"deviation", "id", "duration"})
       .Method<&Self::CreatShipMode>("CreatShipMode", Scripted)
-      .Method<&Self::CreatStageMode>("CreatStageMode", Scripted)
+      .Method<&Self::CreatStageMode>("CreatStageMode", Scripted,
+                                     {"id", "path", "name", "psoDeviation"})
       .Method<&Self::CreatWave>("CreatWave", Scripted)
       .Method<&Self::CreatSeaMew>("CreatSeaMew", Scripted);
 }

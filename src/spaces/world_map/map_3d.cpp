@@ -33,9 +33,12 @@ void Map3D::Describe(TypeBuilder<Map3D>& type) {
       .Method<&Map3D::SetShipPos>("SetShipPos", Scripted)
       .Method<&Map3D::GetTitle>("GetTitle", Scripted)
       .Method<&Map3D::GetAllTitle>("GetAllTitle", Scripted)
-      .Method<&Map3D::MoveToPosWithAngle>("MoveToPosWithAngle", Scripted)
-      .Method<&Map3D::LookMapTitlePosWithAngle>("LookMapTitlePosWithAngle", Scripted)
-      .Method<&Map3D::SetCameraDeviation>("SetCameraDeviation", Scripted)
+      .Method<&Map3D::MoveToPosWithAngle>("MoveToPosWithAngle", Scripted,
+                                          {"pos", "angle", "speed", "immediately"})
+      .Method<&Map3D::LookMapTitlePosWithAngle>("LookMapTitlePosWithAngle", Scripted,
+                                                {"pos", "duration", "immediately"})
+      .Method<&Map3D::SetCameraDeviation>("SetCameraDeviation", Scripted,
+                                          {"pos", "deviation", "speed"})
       .Method<&Map3D::SetBaseAngleAndHeight>("SetBaseAngleAndHeight", Scripted)
       .Method<&Map3D::SetCamreaMinMaxAngle_X>("SetCamreaMinMaxAngle_X", Scripted)
       .Method<&Map3D::SetCameraDragAreaSize>("SetCameraDragAreaSize", Scripted);

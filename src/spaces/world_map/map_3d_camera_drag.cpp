@@ -38,7 +38,7 @@ void Map3dCameraDrag::OnDisable() {
 
 void Map3dCameraDrag::Pinch(float delta) {
   Vector3 position = GetTransform().Position();
-  position.y = Clamp(position.y + pinchSpeed * delta, minPox.y, maxPox.y);
+  position.y = ClampAxis(position.y + pinchSpeed * delta, minPox.y, maxPox.y);
   Place(position, Clamp(Pitch() + pinchAngelSpeed * delta, minAngle_x, maxAngle_x));
 }
 

@@ -76,7 +76,7 @@ void FontScale::Describe(TypeBuilder<FontScale>& type) {
 
 void FontScale::OnWake() {
   Text& text = *GetComponent<Text>();
-  text.SetFontSize(FloorToInt(FontScaleSize::size * text.FontSize()));
+  text.SetFontSize(FloorToInt(kFontScaleSize * text.FontSize()));
 }
 
 }  // namespace velkor

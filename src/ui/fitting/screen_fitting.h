@@ -42,9 +42,7 @@ class UIAdjustFullScreenImage : public Component {
 };
 
 /// The factor that `FontScale` applies.
-struct FontScaleSize {
-  static inline float size = 1;
-};
+inline constexpr float kFontScaleSize = 1;
 
 /// Scales the font size of the text on its object, once.
 class FontScale : public Component {

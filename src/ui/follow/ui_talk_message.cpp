@@ -17,8 +17,9 @@ void UITalkMessage::Describe(TypeBuilder<UITalkMessage>& type) {
       .Field<&UITalkMessage::objTxt>("objTxt", Stored)
       .Field<&UITalkMessage::txtName>("txtName", Stored)
       .Field<&UITalkMessage::imgHead>("imgHead", Stored)
-      .Method<&UITalkMessage::TalkMore>("TalkMore", Scripted)
-      .Method<&UITalkMessage::SetData>("SetData", Scripted)
+      .Method<&UITalkMessage::TalkMore>("TalkMore", Scripted, {"times", "msgs", "keepTime"})
+      .Method<&UITalkMessage::SetData>("SetData", Scripted,
+                                       {"playerName", "iconPath", "icon", "colour"})
       .Method<&UITalkMessage::FollowTarget>("FollowTarget", Scripted)
       .Method<&UITalkMessage::DelayDestroy>("DelayDestroy", Scripted)
       .Method<&UITalkMessage::DestroySelf>("DestroySelf", Named);

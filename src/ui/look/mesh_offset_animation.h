@@ -11,12 +11,9 @@ class MeshOffsetAnimation : public Component {
  public:
   static void Describe(TypeBuilder<MeshOffsetAnimation>& type);
 
-  static inline float MoveSpeed = 0;  ///< The `speed` of the one that woke last.
-
   float speed = 1;  ///< Texture widths a second.
 
  private:
-  void OnWake() override { MoveSpeed = speed; }
   void OnStart() override;
   void OnFrame() override;
 

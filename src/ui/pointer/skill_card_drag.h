@@ -27,6 +27,7 @@ class SkillCardDrag : public Component, public DragHandler {
   void OnDisable() override { Release(); }
   void Release();
 
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<SkillCardDrag> current;
 
   Ref<RectTransform> dragItem;

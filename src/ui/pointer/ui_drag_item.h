@@ -16,7 +16,9 @@ class UIDragItem : public Component, public DragHandler {
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData&) override { Destroy(dragGameObject); }
 
-  static inline Ref<SceneObject> dragGameObject;  ///< The copy.
+  /// The copy.
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
+  static inline Ref<SceneObject> dragGameObject;
 
   std::string parentPath = "Canvas";  ///< Of the rectangle that the copy goes under.
 

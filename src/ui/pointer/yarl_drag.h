@@ -41,6 +41,7 @@ class YarlDrag : public Component, public DragHandler {
   void StartDrag();
   void End();
 
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<YarlDrag> current;
 
   Ref<SceneObject> dragItem;

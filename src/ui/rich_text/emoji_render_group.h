@@ -38,6 +38,7 @@ class EmojiRenderGroup final : public IEmojiRender {
   bool HasMoved(InlineText& text) override;
   void Rebuild(const std::vector<Ref<InlineText>>& queued) override;
 
+  /// Static, but its object is a Ref, which goes empty with the world.
   static inline Stock stock{"GroupRenderPool", 4, {}};
 
   std::vector<CanvasGraphicGroup> graphicTasks;

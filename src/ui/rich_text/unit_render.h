@@ -15,6 +15,7 @@ class UnitRender final : public IEmojiRender {
   Ref<SpriteGraphic> FindGraphic(InlineText& text, SpriteAsset& atlas) override;
   void Rebuild(const std::vector<Ref<InlineText>>& queued) override;
 
+  /// Static, but its object is a Ref, which goes empty with the world.
   static inline Stock stock{"UnitRenderPool", 10, {}};
 
   std::map<Ref<InlineText>, std::map<Ref<SpriteAsset>, Ref<SpriteGraphic>>> textGraphics;

@@ -52,7 +52,9 @@ class SkeletonGraphicCrewRandomIdle : public SkeletonDirector {
   /// Listens to the skeleton as it is now, and starts the count over.
   void ResetIdle();
 
-  static inline Ref<SkeletonGraphicCrewRandomIdle> instance;  ///< The one that woke last.
+  /// The one that woke last.
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
+  static inline Ref<SkeletonGraphicCrewRandomIdle> instance;
 
  private:
   void OnWake() override { instance = *this; }

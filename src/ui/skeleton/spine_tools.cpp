@@ -16,8 +16,11 @@ constexpr char kCustomSkin[] = "custom1";
 
 void SpineTools::Describe(TypeBuilder<SpineTools>& type) {
   using Name = const std::string&;
-  type.Method<Overload<SkeletonAnimation&, Name, Name, Name, Name>(&Dress)>("Dress", Scripted)
-      .Method<Overload<SkeletonAnimation&, Name, Name, Ref<Sprite>>(&Dress)>("Dress", Scripted);
+  type.Method<Overload<SkeletonAnimation&, Name, Name, Name, Name>(&Dress)>(
+          "Dress", Scripted,
+          {"skeletonAnimation", "slotName", "attachmentName", "atlasName", "spriteName"})
+      .Method<Overload<SkeletonAnimation&, Name, Name, Ref<Sprite>>(&Dress)>(
+          "Dress", Scripted, {"skeletonAnimation", "slotName", "attachmentName", "sprite"});
 }
 
 void SpineTools::Dress(SkeletonAnimation& skeletonAnimation, const std::string& slotName,

@@ -30,7 +30,8 @@ TEST_F(Battle, RefusesBadInputByName) {
   const auto spoil = [&](auto change, FightTypeCode type = FightTypeCode::Crew) {
     return [=, spoilt = data]() mutable {
       change(spoilt);
-      BattleComposite(type, spoilt);
+      FightStore store;
+      BattleComposite(type, spoilt, store);
     };
   };
   const auto check = [](auto build, const std::string& text) {

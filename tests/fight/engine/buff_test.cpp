@@ -13,8 +13,8 @@ class Buffs : public FightTest {
     Theirs("x", 13).Range = 20;
   }
 
-  static void AddBuff(const std::string& id, const std::string& fields) {
-    AddRow(StaticData::dicBuffInfo, R"({"id": ")" + id + "\", " + fields + "}");
+  void AddBuff(const std::string& id, const std::string& fields) {
+    AddRow(store.tables.dicBuffInfo, R"({"id": ")" + id + "\", " + fields + "}");
   }
 
   /// To "x".
@@ -125,7 +125,7 @@ TEST_F(Buffs, ThatComeBackAsTheyGoAreNotStackedOnTheLeaver) {
 }
 
 TEST_F(Auras, FollowTheRolesAndEndWithTheirHolder) {
-  AddRow(StaticData::dicAuraInfo,
+  AddRow(store.tables.dicAuraInfo,
          R"({"id": "r", "targetType": 4, "zone": 1, "attr": "defense", "attrValue": [7]})");
   Start();
   Cast("a", {Self(), Do(Code::AuraAdd, {}, {"r"})});
@@ -146,7 +146,7 @@ TEST_F(Auras, FollowTheRolesAndEndWithTheirHolder) {
 TEST_F(Auras, TakeInHiddenRolesFirstAndThenTheNearest) {
   Ours("far", 0);
   Ours("near", 4);
-  AddRow(StaticData::dicAuraInfo,
+  AddRow(store.tables.dicAuraInfo,
          R"({"id": "r", "targetType": 4, "attr": "defense", "attrValue": [7]})");
   Start();
   Role("b").StatusChange(RoleStatus::Hide, 1);
@@ -162,7 +162,7 @@ TEST_F(Auras, TakeInHiddenRolesFirstAndThenTheNearest) {
 }
 
 TEST_F(Auras, OfTargetTypeZeroCoverTheirHolder) {
-  AddRow(StaticData::dicAuraInfo, R"({"id": "r", "attr": "defense", "attrValue": [7]})");
+  AddRow(store.tables.dicAuraInfo, R"({"id": "r", "attr": "defense", "attrValue": [7]})");
   Start();
   Run(kStep);
   Cast("a", {Do(Code::FindTarget, {2, 99}), Do(Code::AuraAdd, {}, {"r"})});
@@ -171,7 +171,7 @@ TEST_F(Auras, OfTargetTypeZeroCoverTheirHolder) {
 }
 
 TEST_F(Auras, GivenToAnotherEndOnItOnce) {
-  AddRow(StaticData::dicAuraInfo, R"({"id": "r", "duration": 300})");
+  AddRow(store.tables.dicAuraInfo, R"({"id": "r", "duration": 300})");
   Start();
   Cast("a", {Enemies(), Do(Code::AuraAdd, {}, {"r"})});
   Take();
@@ -185,7 +185,7 @@ TEST_F(Auras, ThatRemoveThemselvesLeaveNothingBehind) {
   const Chain removeIt = {Self(), Do(Code::AuraRemove, {}, {"r"})};
   AddEffect("quit", TriggerType::AuraAdd, removeIt);
   AddEffect("again", TriggerType::AuraRemove, removeIt);
-  AddRow(StaticData::dicAuraInfo, R"({"id": "r", "targetType": 4, "attr": "defense",
+  AddRow(store.tables.dicAuraInfo, R"({"id": "r", "targetType": 4, "attr": "defense",
                                       "attrValue": [7], "effectIds": ["quit", "again"]})");
   Start();
   Cast("a", {Self(), Do(Code::AuraAdd, {}, {"r"})});

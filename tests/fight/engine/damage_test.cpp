@@ -60,7 +60,7 @@ TEST_F(Damage, Amounts) {
       {R"("type": 3, "damage": [100])", {}, {{"hp", 1000}, {"hpRestore", 25}}, 125},
   };
   for (const auto& [row, attacker, target, hurt] : cases) {
-    AddRow(StaticData::dicDamageInfo, std::string(R"({"damageId": "d", )") + row + "}");
+    AddRow(store.tables.dicDamageInfo, std::string(R"({"damageId": "d", )") + row + "}");
     Start();
     for (const auto& [key, value] : attacker) {
       Role("a").AttrChange(key, value);
@@ -74,7 +74,7 @@ TEST_F(Damage, Amounts) {
 }
 
 TEST_F(Damage, LevelZeroReadsTheFirstEntry) {
-  AddRow(StaticData::dicDamageInfo, R"({"damageId": "d", "type": 4, "damage": [7, 9]})");
+  AddRow(store.tables.dicDamageInfo, R"({"damageId": "d", "type": 4, "damage": [7, 9]})");
   Start();
   Strike("d", /*level=*/0);
   EXPECT_EQ(Role("x").mp, 7);
@@ -130,7 +130,7 @@ TEST_F(Damage, TheOneWhoIsHitGainsMpAndSucksHp) {
 }
 
 TEST_F(Damage, LocksAndShieldsOfHugeRolesDoNotWrapRound) {
-  AddRow(StaticData::dicShieldInfo,
+  AddRow(store.tables.dicShieldInfo,
          R"({"id": "big", "duration": 5000, "properties": 3, "bouns": [100]})");
   Start();
   Role("x").AttrChange("hp", 2'000'000'000 - 1000);
@@ -166,8 +166,8 @@ TEST_F(Damage, ABombGoesOffWhereItsTargetStood) {
 }
 
 TEST_F(Damage, ShieldsAbsorbInOrderAndGoAtTheNextStep) {
-  AddRow(StaticData::dicShieldInfo, R"({"id": "s1", "duration": 500, "shield": [60]})");
-  AddRow(StaticData::dicShieldInfo,
+  AddRow(store.tables.dicShieldInfo, R"({"id": "s1", "duration": 500, "shield": [60]})");
+  AddRow(store.tables.dicShieldInfo,
          R"({"id": "s2", "duration": 500, "shield": [1], "properties": 3, "bouns": [10]})");
   Start();
   Teach("x", TriggerType::ShieldCreated, {Do(Code::ShieldBouns, {50})});
@@ -224,7 +224,7 @@ TEST_F(Damage, ActionsOnTheTriggeringAttack) {
         Do(Code::AttackCrit)},
        {100, 300}},
   };
-  AddRow(StaticData::dicBuffInfo, R"({"id": "mark", "stack": 5})");
+  AddRow(store.tables.dicBuffInfo, R"({"id": "mark", "stack": 5})");
   data.selfBattleData->seamanData[0].CurHp = 600;
   data.enemyBattleData->seamanData[0].CurHp = 500;
   for (int index = 0; const auto& [trigger, chain, hurts] : cases) {
@@ -258,10 +258,10 @@ TEST_F(Damage, TheUndeadAreLeftOneHpAndGainsAreTruncated) {
 }
 
 TEST_F(Damage, AShieldWithoutADurationGoesAtTheNextStep) {
-  AddRow(StaticData::dicShieldInfo, R"({"id": "brief", "duration": 0, "shield": [60]})");
-  AddRow(StaticData::dicShieldInfo,
+  AddRow(store.tables.dicShieldInfo, R"({"id": "brief", "duration": 0, "shield": [60]})");
+  AddRow(store.tables.dicShieldInfo,
          R"({"id": "half", "duration": 5000, "properties": 3, "bouns": [50]})");
-  AddRow(StaticData::dicDamageInfo, R"({"damageId": "big", "type": 1, "damage": [600]})");
+  AddRow(store.tables.dicDamageInfo, R"({"damageId": "big", "type": 1, "damage": [600]})");
   Start();
   Cast("x", {Self(), Do(Code::ShieldAdd, {}, {"brief"}), Do(Code::ShieldAdd, {}, {"half"})});
   Run(kStep);

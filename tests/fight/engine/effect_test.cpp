@@ -60,7 +60,7 @@ TEST_F(Effects, ValuesScaleWithTheLevelOrFallBackOnTheConstant) {
   EXPECT_EQ(valueAt(1), 5);
   EXPECT_EQ(log.Take(LogLevel::Error, "effectData error scaled lv.1"), 1);
 
-  AddRow(StaticData::dicSkillEffectData,
+  AddRow(store.tables.dicSkillEffectData,
          R"({"id": "scaled", "value1": [1, 2], "value2": [10, 20]})");
   EXPECT_THAT((std::array{valueAt(0), valueAt(2), valueAt(3)}), testing::ElementsAre(5, 20, 5));
   EXPECT_EQ(log.Take(LogLevel::Error, "effectData error scaled lv.3"), 1);
@@ -82,7 +82,7 @@ TEST_F(Effects, ASkillIsReportedAndResumedByItsFirstEffect) {
   skill.id = "two";
   skill.Type = SkillType::Passive;
   skill.effectIds = {"first", "second"};
-  StaticData::dicSkillInfo.Add(skill);
+  store.tables.dicSkillInfo.Add(skill);
 
   Role("a").CastSkill("two", 1);
   EXPECT_THAT(Take<FightReportRoleCastSkill>().at(0).targetIds, testing::ElementsAre(Role("a").id));
@@ -118,7 +118,7 @@ TEST_F(Effects, BadRowsAreLoggedAndStopTheChain) {
   FightSkillInfo hollow;
   hollow.id = "hollow";
   hollow.effectIds = {"lost"};
-  StaticData::dicSkillInfo.Add(hollow);
+  store.tables.dicSkillInfo.Add(hollow);
   Take();
   Role("a").CastSkill("hollow", 1);
   EXPECT_EQ(log.Take(LogLevel::Error, "not find effect lost"), 1);
@@ -127,7 +127,7 @@ TEST_F(Effects, BadRowsAreLoggedAndStopTheChain) {
 
 TEST_F(Effects, ThatBreedWithoutEndAreSwitchedOff) {
   AddEffect("breed", TriggerType::AuraCreate, {Self(), Do(Code::AuraAdd, {}, {"r"})});
-  AddRow(StaticData::dicAuraInfo, R"({"id": "r", "effectIds": ["breed"]})");
+  AddRow(store.tables.dicAuraInfo, R"({"id": "r", "effectIds": ["breed"]})");
   Cast("a", {Self(), Do(Code::AuraAdd, {}, {"r"})});
   EXPECT_EQ(log.Take(LogLevel::Error, "effect breed does not end"), 1);
 }
@@ -137,7 +137,7 @@ TEST_F(Effects, TheRolesOfABattlefieldShareALimitOfAuras) {
     Ours(uid, 0);
   }
   Start();
-  AddRow(StaticData::dicAuraInfo, R"({"id": "r"})");
+  AddRow(store.tables.dicAuraInfo, R"({"id": "r"})");
   const Chain pileUp = {Self(), Do(Code::AuraAdd, {}, {"r"}), Do(Code::ToStep, {1, 249})};
   for (const char* uid : {"a", "b", "c", "d"}) {
     EXPECT_EQ(Cast(uid, pileUp), uid);

@@ -1,6 +1,5 @@
 #include "tests/fight/engine/fight_test.h"
 
-#include "fight/engine/fight_globals.h"
 #include "fight/engine/roles/fight_skill.h"
 #include "platform/core/json_records.h"
 #include "platform/core/random.h"
@@ -50,15 +49,13 @@ void PrintTo(Hex hex, std::ostream* out) {
 
 FightTest::FightTest() : data{EmptySide("us"), EmptySide("them")} {
   Random::Seed(1);
-  FightGlobals::Get() = {};
-  StaticData::Init([](const std::string&) { return "[]"; });
 
-  AddRow(StaticData::dicDamageInfo, R"({"damageId": "hit", "type": 1, "bouns": [1000]})");
-  AddRow(StaticData::dicDamageInfo, R"({"damageId": "cure", "type": 3, "damage": [100]})");
-  AddRow(StaticData::dicDamageInfo,
+  AddRow(store.tables.dicDamageInfo, R"({"damageId": "hit", "type": 1, "bouns": [1000]})");
+  AddRow(store.tables.dicDamageInfo, R"({"damageId": "cure", "type": 3, "damage": [100]})");
+  AddRow(store.tables.dicDamageInfo,
          R"({"damageId": "NSkillDamageCannon", "type": 1, "bouns": [1000]})");
   for (const std::string hazard : {"Fault", "Fire", "WaterLeak"}) {
-    AddRow(StaticData::dicFireFightInfo, R"({"FightNum": 0, "FightType": ")" + hazard + "\"}");
+    AddRow(store.tables.dicFireFightInfo, R"({"FightNum": 0, "FightType": ")" + hazard + "\"}");
   }
   AddSkill("punch", SkillType::BasicAttack, TriggerType::None, {Do(Code::Attack, {}, {"hit"})});
 }
@@ -92,7 +89,7 @@ void FightTest::AddEffect(const std::string& id, TriggerType trigger, Chain chai
   for (int step = 0; FightEffectActionInfo & action : effect.actionInfos) {
     action.step = step++;
   }
-  StaticData::dicEffectInfo.Add(effect);
+  store.tables.dicEffectInfo.Add(effect);
 }
 
 void FightTest::AddSkill(const std::string& id, SkillType type, TriggerType trigger, Chain chain) {
@@ -101,7 +98,7 @@ void FightTest::AddSkill(const std::string& id, SkillType type, TriggerType trig
   skill.id = id;
   skill.Type = type;
   skill.effectIds = {id};
-  StaticData::dicSkillInfo.Add(skill);
+  store.tables.dicSkillInfo.Add(skill);
 }
 
 FightSeamanData& FightTest::Ours(const std::string& uid, int position) {
@@ -119,7 +116,7 @@ void FightTest::FaceOff() {
 
 void FightTest::Build(FightTypeCode type) {
   reports.clear();
-  battle = std::make_unique<BattleComposite>(type, data);
+  battle = std::make_unique<BattleComposite>(type, data, store);
   Collect();
   for (const auto& report : reports) {
     if (const auto* role = dynamic_cast<const FightReportFightOnBattlefield*>(report.get())) {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "fight/engine/battle_composite.h"
-#include "fight/engine/data/static_data.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/reports/battle_reports.h"
 #include "fight/engine/reports/role_reports.h"
 #include "fight/engine/reports/ship_reports.h"
@@ -39,11 +39,11 @@ class FightTest : public testing::Test {
   /// Adds a row, or replaces the one with its key.
   template <class Row>
   static void AddRow(StaticTable<Row>& table, const std::string& json);
-  static void AddEffect(const std::string& id, TriggerType trigger, Chain chain,
-                        TriggerSpace space = TriggerSpace::Role);
+  void AddEffect(const std::string& id, TriggerType trigger, Chain chain,
+                 TriggerSpace space = TriggerSpace::Role);
 
   /// A skill with one effect of the same id.
-  static void AddSkill(const std::string& id, SkillType type, TriggerType trigger, Chain chain);
+  void AddSkill(const std::string& id, SkillType type, TriggerType trigger, Chain chain);
 
   /// Crew with 1000 hp, attack 100, an attack a second, a gauge of 100 and no skills.
   FightSeamanData& Ours(const std::string& uid, int position);
@@ -80,6 +80,7 @@ class FightTest : public testing::Test {
   }
 
   LogCapture log;
+  FightStore store;  ///< The test's own tables, and ids that start at 0.
   FightData data;
   std::unique_ptr<BattleComposite> battle;
 

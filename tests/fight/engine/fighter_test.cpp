@@ -135,7 +135,7 @@ TEST_F(Fighter, AChannelStartedAsAnotherEndsIsDoneInItsTurn) {
 }
 
 TEST_F(Fighter, DoesNothingMoreOnceItsOwnBuffHasKilledIt) {
-  AddRow(StaticData::dicBuffInfo, R"({"id": "doom", "trigger": 6, "damageId": "hit"})");
+  AddRow(store.tables.dicBuffInfo, R"({"id": "doom", "trigger": 6, "damageId": "hit"})");
   Ours("a", 1).CurHp = 50;
   Ours("b", 2).Range = 20;
   Theirs("x", 1).Range = 20;

@@ -43,27 +43,27 @@ FightEffectActionInfo AnyAction() {
 /// Fights on tables of nonsense, which is worth most in a build with sanitizers.
 class RandomTables : public FightTest {
  protected:
-  static void DrawRows(const std::string& id) {
+  void DrawRows(const std::string& id) {
     const auto effectIds = [] { return ToJson(std::vector{AnyId(), AnyId()}); };
     AddEffect(id, TriggerType{AnyOf({0,  0,  1,  2,  3,  11, 20, 22, 30, 32, 33,  40, 41,
                                      50, 60, 61, 62, 80, 81, 83, 86, 90, 91, 120, 130})},
               {AnyOf({Self(), Enemies()}), AnyAction(), AnyAction(), AnyAction()},
               TriggerSpace{AnyOf({0, 0, 0, 1})});
-    AddRow(StaticData::dicSkillInfo,
+    AddRow(store.tables.dicSkillInfo,
            fmt::format(R"({{"id": "{}", "Type": {}, "effectIds": {}}})", id, id, effectIds()));
-    AddRow(StaticData::dicDamageInfo,
+    AddRow(store.tables.dicDamageInfo,
            fmt::format(R"({{"damageId": "{}", "type": {}, "damageBase": {}, "bouns": [{}]}})", id,
                        id, AnyId(), AnyNumber()));
-    AddRow(StaticData::dicShieldInfo,
+    AddRow(store.tables.dicShieldInfo,
            fmt::format(R"({{"id": "{}", "duration": 500, "properties": {}, "bouns": [{}]}})", id,
                        id, AnyNumber()));
     const std::string lasting =
         fmt::format(R"("id": "{}", "attr": "{}", "attrValue": [{}], "effectIds": {})", id,
                     AnyAttribute(), AnyNumber(), effectIds());
-    AddRow(StaticData::dicAuraInfo,
+    AddRow(store.tables.dicAuraInfo,
            fmt::format(R"({{{}, "targetType": {}, "duration": 300}})", lasting, id));
     AddRow(
-        StaticData::dicBuffInfo,
+        store.tables.dicBuffInfo,
         fmt::format(
             R"({{{}, "trigger": 6, "interval": 200, "duration": [700], "stack": 3, "damageId": "{}"}})",
             lasting, id));
@@ -86,7 +86,7 @@ TEST_F(RandomTables, NeverCrashHangOrEndAFightTwice) {
   Theirs("y", 12);
   for (int seed = 0; seed < 200; ++seed) {
     Random::Seed(seed);
-    StaticData::dicEffectInfo = {};
+    store.tables.dicEffectInfo = {};
     AddSkill("hit", SkillType::BasicAttack, TriggerType::None, {Do(Code::Attack, {}, {"hit"})});
     for (int row = 0; row < kRows; ++row) {
       DrawRows(std::to_string(row));

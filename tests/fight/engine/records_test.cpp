@@ -1,4 +1,3 @@
-#include "fight/engine/fight_globals.h"
 #include "fight/engine/reports/fight_replay_text.h"
 #include "fight/engine/reports/report_classes.h"
 #include "platform/core/json_records.h"
@@ -10,23 +9,23 @@ namespace {
 using Records = FightTest;
 
 TEST_F(Records, BuffRowsFallBackByLevel) {
-  AddRow(StaticData::dicBuffInfo, R"({"id": "b_0", "unknown": 1})");
-  AddRow(StaticData::dicBuffInfo, R"({"id": "b_3"})");
-  EXPECT_EQ(StaticData::GetBuffInfo("b", 3)->id, "b_3");
-  EXPECT_EQ(StaticData::GetBuffInfo("b", 2)->id, "b_0");
-  AddRow(StaticData::dicBuffInfo, R"({"id": "b"})");
-  EXPECT_EQ(StaticData::GetBuffInfo("b", 3)->id, "b");
+  AddRow(store.tables.dicBuffInfo, R"({"id": "b_0", "unknown": 1})");
+  AddRow(store.tables.dicBuffInfo, R"({"id": "b_3"})");
+  EXPECT_EQ(store.tables.GetBuffInfo("b", 3)->id, "b_3");
+  EXPECT_EQ(store.tables.GetBuffInfo("b", 2)->id, "b_0");
+  AddRow(store.tables.dicBuffInfo, R"({"id": "b"})");
+  EXPECT_EQ(store.tables.GetBuffInfo("b", 3)->id, "b");
 }
 
 TEST_F(Records, ABadTableKeepsItsOldRowsAndThoseOfTheLaterOnes) {
-  const auto initWithDamage = [](std::optional<std::string> text) {
-    StaticData::Init([&](const std::string& name) { return name == "DamageData" ? text : "[]"; });
+  const auto initWithDamage = [this](std::optional<std::string> text) {
+    store.tables.Init([&](const std::string& name) { return name == "DamageData" ? text : "[]"; });
   };
   EXPECT_THAT([&] { initWithDamage(R"([{"damageId": "d"}, {"damageId": "d"}])"); },
               Fails("DamageData: duplicate key \"d\""));
-  EXPECT_FALSE(StaticData::dicSkillInfo.Find("punch"));
-  EXPECT_TRUE(StaticData::GetDamageInfo("hit"));
-  EXPECT_TRUE(StaticData::dicFireFightInfo.Find("Fire"));
+  EXPECT_FALSE(store.tables.dicSkillInfo.Find("punch"));
+  EXPECT_TRUE(store.tables.GetDamageInfo("hit"));
+  EXPECT_TRUE(store.tables.dicFireFightInfo.Find("Fire"));
 
   EXPECT_THAT([&] { initWithDamage(std::nullopt); }, Fails("DamageData is missing"));
   EXPECT_THAT([&] { initWithDamage(R"([{"bouns": "x"}])"); }, Fails("[0].bouns"));
@@ -43,7 +42,6 @@ TEST_F(Records, EveryKindOfReportReadsBackAsItsClass) {
     EXPECT_EQ(ShortTypeName(typeid(report)), type->name);
     EXPECT_EQ(FightReplayText::Parse(read.ToString()).ToString(), read.ToString());
   }
-  EXPECT_EQ(FightGlobals::Get().nextReportId, 0);
 }
 
 TEST_F(Records, AReportWithoutAClassIsAPlainOne) {
@@ -58,7 +56,7 @@ TEST_F(Records, AReportWithoutAClassIsAPlainOne) {
 
 TEST_F(Records, ARecordingSurvivesAmpersandsAndEndlessCooldowns) {
   data.selfBattleData->userData.userID = "R&D";
-  const auto attack = MakeReport<FightReportRoleAttack>("R&D", 0.1f);
+  const auto attack = MakeReport<FightReportRoleAttack>(store.globals.nextReportId, "R&D", 0.1f);
   attack->attackCd = kInfinity;
 
   const FightReplayText read =

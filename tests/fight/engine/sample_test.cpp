@@ -1,4 +1,3 @@
-#include "fight/engine/fight_globals.h"
 #include "fight/engine/reports/fight_replay_text.h"
 #include "platform/core/json_records.h"
 #include "platform/core/random.h"
@@ -10,13 +9,13 @@ namespace {
 
 class SampleFights : public FightTest {
  protected:
-  SampleFights() { LoadSampleFightTables(); }
+  SampleFights() { LoadSampleFightTables(store.tables); }
 
   FightReports Play(FightTypeCode type, int seed) {
     const std::string name = type == FightTypeCode::Crew ? "CrewBattle" : "ShipBattle";
     data = FromJson<FightData>(ReadSampleFile("bundles/Fight3D/inputs/" + name + ".txt"));
     Random::Seed(seed);
-    FightGlobals::Get() = {};
+    store.globals = {};  // Each play is a run of the game of its own.
     Build(type);
     battle->SetAutoSkill(true);
     battle->PrepareFight();
@@ -39,7 +38,7 @@ TEST_F(SampleFights, UseEverySkillWithoutAnErrorAndCanBeWon) {
     }
     EXPECT_GE(wins, 4);
   }
-  for (const auto& [id, skill] : StaticData::dicSkillInfo) {
+  for (const auto& [id, skill] : store.tables.dicSkillInfo) {
     EXPECT_TRUE(skillsUsed.contains(id) || skill->effectIds.empty()) << id;
   }
 }

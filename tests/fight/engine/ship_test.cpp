@@ -8,8 +8,8 @@ using testing::ElementsAre;
 
 class Ships : public FightTest {
  protected:
-  static void SetOdds(const std::string& hazard) {
-    AddRow(StaticData::dicFireFightInfo, R"({"FightNum": 1, "FightType": ")" + hazard + "\"}");
+  void SetOdds(const std::string& hazard) {
+    AddRow(store.tables.dicFireFightInfo, R"({"FightNum": 1, "FightType": ")" + hazard + "\"}");
   }
 
   void Start() { FightTest::Start(FightTypeCode::Ship); }

@@ -8,7 +8,7 @@ namespace {
 class Triggers : public FightTest {
  protected:
   /// The JSON list of the ids of such a listener's effects.
-  static std::string Listener(const std::string& name, TriggerSpace space, Chain cast = {}) {
+  std::string Listener(const std::string& name, TriggerSpace space, Chain cast = {}) {
     std::vector<std::string> ids = {name};
     AddEffect(name, TriggerType::None, std::move(cast));
     for (int code = 1; code <= static_cast<int>(TriggerType::OutControl); ++code) {
@@ -18,9 +18,9 @@ class Triggers : public FightTest {
     return ToJson(ids);
   }
 
-  static void AddListeningSkill(const std::string& name, SkillType type, TriggerSpace space,
-                                Chain cast = {}) {
-    AddRow(StaticData::dicSkillInfo,
+  void AddListeningSkill(const std::string& name, SkillType type, TriggerSpace space,
+                         Chain cast = {}) {
+    AddRow(store.tables.dicSkillInfo,
            fmt::format(R"({{"id": "{}", "Type": {}, "effectIds": {}}})", name,
                        static_cast<int>(type), Listener(name, space, std::move(cast))));
   }
@@ -70,7 +70,7 @@ TEST_F(Triggers, OfACure) {
 }
 
 TEST_F(Triggers, OfAnAttackThatDealsNothing) {
-  AddRow(StaticData::dicDamageInfo, R"({"damageId": "nothing"})");
+  AddRow(store.tables.dicDamageInfo, R"({"damageId": "nothing"})");
   Start();
   EXPECT_EQ(CastWith(SkillType::Passive, "nothing"), "own3 A3 own4 A11 own11");
 }
@@ -82,7 +82,7 @@ TEST_F(Triggers, OfABasicAttackAndOfLosingControl) {
 }
 
 TEST_F(Triggers, OfABuff) {
-  AddRow(StaticData::dicBuffInfo,
+  AddRow(store.tables.dicBuffInfo,
          R"({"id": "b", "trigger": 6, "count": 1, "stack": 2, "damageId": "hit", "effectIds": )" +
              Listener("own", TriggerSpace::OwnBox) + "}");
   Start();
@@ -94,9 +94,9 @@ TEST_F(Triggers, OfABuff) {
 }
 
 TEST_F(Triggers, OfAnAura) {
-  AddRow(StaticData::dicAuraInfo, R"({"id": "ring", "targetType": 1, "range": 2, "duration": 100,
+  AddRow(store.tables.dicAuraInfo, R"({"id": "ring", "targetType": 1, "range": 2, "duration": 100,
                                       "effectIds": )" +
-                                      Listener("aura", TriggerSpace::Role) + "}");
+                                       Listener("aura", TriggerSpace::Role) + "}");
   Start();
   Cast("a", {Self(), Do(Code::AuraAdd, {}, {"ring"})});
   EXPECT_EQ(Marks(), "aura86 aura85 A11");

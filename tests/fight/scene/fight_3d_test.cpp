@@ -1,3 +1,4 @@
+#include "fight/engine/fight_rules_types.h"
 #include "fight/engine/host/fight_battle_reporter_behaviour.h"
 #include "fight/engine/host/fight_host_types.h"
 #include "fight/scene/fight_3d_open.h"
@@ -70,6 +71,7 @@ TEST_F(Fight3DTest, AReplayHostPlaysTheRecordingItIsGivenAndNothingElse) {
 }
 
 TEST_F(Fight3DTest, LuaHearsTheListedReportsAndItsErrorsStopNothing) {
+  RegisterFightRulesTypes(types);
   RegisterFightHostTypes(types);
   StartLua(R"(
     heard = ""

@@ -21,6 +21,7 @@ class PuppetHost : public FightCompositeBehaviour {
   void Queue(std::shared_ptr<FightReport> report) { listReport.push_back(std::move(report)); }
 
   float time = 0;
+  int nextReportId = 0;  ///< Of the reports that the test raises.
   bool isPaused = false;
   std::vector<std::string> commands;
 
@@ -43,7 +44,7 @@ class FightSceneTest : public FrameTest {
   /// A report that goes out with the next frame; fill in its further fields at once.
   template <class Report>
   Report& Raise(const std::string& roleId, const std::string& side = "us") {
-    const auto report = MakeReport<Report>(side, host->time);
+    const auto report = MakeReport<Report>(host->nextReportId, side, host->time);
     if constexpr (requires { report->roleId; }) report->roleId = roleId;
     host->Queue(report);
     return *report;

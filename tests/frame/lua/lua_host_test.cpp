@@ -1,6 +1,7 @@
 #include "frame/lua/lua_components.h"
 #include "frame/lua/s_lua_moudule.h"
 #include "net/game_tcp_client.h"
+#include "net/socket_helper.h"
 #include "net/wire.h"
 #include "platform/scene/device.h"
 #include "tests/support/frame_fixture.h"
@@ -23,6 +24,16 @@ class LuaHostTest : public FrameTest {
   std::string Heard() {
     return RunLua("local all = table.concat(heard, '; '); heard = {}; return all")
         .As<std::string>();
+  }
+
+  /// Steps until the scripts have heard `last`, and gives all that they heard.
+  std::string HearUntil(const std::string& last) {
+    std::string heard;
+    EXPECT_TRUE(StepUntil([&] {
+      heard += Heard() + "; ";
+      return heard.find(last) != std::string::npos;
+    })) << last;
+    return heard;
   }
 };
 
@@ -58,41 +69,83 @@ TEST_F(LuaHostTest, DeliversOneItemOfEachQueueAFrame) {
   EXPECT_EQ(Heard(), "ReceiveSocket second");
 }
 
-TEST_F(LuaHostTest, WhatPeersSendIsRefusedPastTheBoundButStatesStillCome) {
+/// States count against no bound, and never go with the messages of a connection hung up on.
+TEST_F(LuaHostTest, WhatAConnectionLeftWhenDroppedNeverComesButStatesStill) {
   StartLua(kListeners);
   const auto network = NetRelay::Get();
+  const auto room = std::make_shared<WaitingTally>();
+  network->ReceiveFromPvpSocketState(2);
   for (size_t i = 0; i < kMaxWaitingMessages; ++i) {
-    ASSERT_TRUE(network->ReceiveFromPvpSocket("7|" + std::to_string(i)));
-    ASSERT_TRUE(network->ReceiveFromSocket("frame"));
+    std::optional<WaitingMessage> message = WaitingMessage::Counted("7|" + std::to_string(i), room);
+    ASSERT_TRUE(message) << i;
+    network->ReceiveFromPvpSocket(std::move(*message));
   }
-  EXPECT_FALSE(network->ReceiveFromPvpSocket("7|late"));
-  EXPECT_FALSE(network->ReceiveFromSocket("late"));
+  network->ReceiveFromPvpSocketState(1);
+  EXPECT_FALSE(WaitingMessage::Counted("7|late", room));
   network->ReceiveFromPvpSocketState(0);
-  Step();
-  EXPECT_EQ(Heard(), "ReceiveSocket frame; ReceivePvpSocket 7|0");
-  EXPECT_TRUE(network->ReceiveFromSocket("again"));
-  EXPECT_FALSE(network->ReceiveFromSocket("late"));
+  network->ReceiveFromPvpSocket(
+      *WaitingMessage::Counted("7|next", std::make_shared<WaitingTally>()));
+  Step(5);
+  EXPECT_EQ(Heard(),
+            "ReceivePvpSocket socket_state|2; ReceivePvpSocket socket_state|1; "
+            "ReceivePvpSocket socket_state|0; ReceivePvpSocket 7|next");
 }
 
-TEST_F(LuaHostTest, AGameServerThatFloodsTheScriptsIsHungUpOn) {
+TEST_F(LuaHostTest, AGameServerThatFloodsTheScriptsIsHungUpOnAndTheNextConnectionIsHeard) {
   StartLua(kListeners);
-  LoopbackPeer peer;
-  GameTcpClient client("127.0.0.1", peer.Port());
-  peer.Accept();
+  LoopbackPeer flooder;
+  GameTcpClient client("127.0.0.1", flooder.Port());
+  flooder.Accept();
   std::string flood;
   for (size_t i = 0; i <= kMaxWaitingMessages; ++i)
     flood += PrefixLength("f");
-  peer.Send(flood);
-  EXPECT_EQ(peer.Read(1), "");
+  flooder.Send(flood);
+  EXPECT_EQ(flooder.Read(1), "");
   EXPECT_EQ(log.Take(LogLevel::Error, "more than 10000 frames"), 1);
 
-  std::string heard;
-  ASSERT_TRUE(StepUntil([&] {
-    heard += Heard();
-    return heard.find("SocketStateChanged 0") != std::string::npos;
-  }));
+  const std::string heard = HearUntil("SocketStateChanged 0");
   EXPECT_THAT(heard, testing::HasSubstr("SocketError more than 10000 frames or 67108864 bytes "
                                         "from the game server wait for the scripts"));
+  Step(5);
+
+  LoopbackPeer honest;
+  GameTcpClient next("127.0.0.1", honest.Port());
+  honest.Accept();
+  for (int i = 1; i <= 10; ++i)
+    honest.Send(PrefixLength("h" + std::to_string(i)));
+  const std::string fromHonest = HearUntil("ReceiveSocket h10");
+  for (const std::string& all : {heard, fromHonest}) {
+    EXPECT_THAT(all, testing::Not(testing::HasSubstr("ReceiveSocket f")));
+  }
+  EXPECT_THAT(fromHonest, testing::Not(testing::HasSubstr("SocketError")));
+  EXPECT_THAT(fromHonest, testing::Not(testing::HasSubstr("SocketStateChanged 0")));
+}
+
+TEST_F(LuaHostTest, ARoomThatFloodsTheScriptsIsHungUpOnAndTheNextConnectionIsHeard) {
+  StartLua(kListeners);
+  const Ref<SocketHelper> room = SceneObject::Create("Room")->AddComponent<SocketHelper>();
+  LoopbackPeer flooder;
+  room->ConnectSocket("127.0.0.1", flooder.Port());
+  flooder.Accept();
+  std::string flood;
+  for (size_t i = 0; i <= kMaxWaitingMessages; ++i)
+    flood += "7|f$";
+  flooder.Send(flood);
+  EXPECT_EQ(flooder.Read(1), "");
+  EXPECT_EQ(log.Take(LogLevel::Error, "from the room wait for the scripts"), 1);
+
+  const std::string heard = HearUntil("socket_state|0");
+  Step(5);
+  LoopbackPeer honest;
+  room->ConnectSocket("127.0.0.1", honest.Port());
+  honest.Accept();
+  for (int i = 1; i <= 10; ++i)
+    honest.Send("7|h" + std::to_string(i) + "$");
+  const std::string fromHonest = HearUntil("ReceivePvpSocket 7|h10");
+  for (const std::string& all : {heard, fromHonest}) {
+    EXPECT_THAT(all, testing::Not(testing::HasSubstr("7|f")));
+  }
+  EXPECT_THAT(fromHonest, testing::Not(testing::HasSubstr("socket_state|0")));
 }
 
 TEST_F(LuaHostTest, AFailedDeliveryEndsTheFramesPassAndIsNotRepeated) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/core/color.h"
@@ -80,6 +81,18 @@ TEST(Matrix, InvertsAndProjects) {
   ExpectNear(pose.MultiplyPoint(kRight), {1, 4, 3});
   ExpectNear(pose.Inverse().MultiplyPoint({1, 4, 3}), kRight);
   ExpectNear(Matrix::Perspective(90, 2, 1, 10).ProjectPoint({20, 10, 10}), {1, 1, 1});
+}
+
+TEST(Matrix, AnUnturnedPoseIsExactlyItsScaleAndPlace) {
+  // Zeros keep their signs, as turning the axes would give them.
+  for (const Quaternion& still : {Quaternion(), Quaternion{-0.0f, -0.0f, -0.0f, 1}}) {
+    const Matrix pose = Matrix::Compose({1, 2, 3}, still, {-2, 0.5f, 0});
+    const float expected[] = {-2, -0.0f, -0.0f, 0, 0, 0.5f, 0, 0, 0, 0, 0, 0, 1, 2, 3, 1};
+    for (int i = 0; i < 16; ++i) {
+      EXPECT_EQ(pose.m[i], expected[i]) << i;
+      EXPECT_EQ(std::signbit(pose.m[i]), std::signbit(expected[i])) << i;
+    }
+  }
 }
 
 TEST(Color, ParsesAndGoesThroughHsv) {

@@ -128,6 +128,19 @@ TEST_F(DrawingTest, EqualNeighboursShareADrawCall) {
   EXPECT_EQ(drawing.DrawCalls(), 2);
 }
 
+TEST_F(DrawingTest, ASpriteShowsEachNewColour) {
+  Sprite sprite(std::make_unique<Texture>(2, 2, [](std::span<Color32> pixels) {
+    std::ranges::fill(pixels, Color32{255, 255, 255, 255});
+  }));
+  sprite.pixelsPerUnit = 1;
+  const auto renderer = Add<SpriteRenderer>();
+  renderer->sprite = sprite;
+  for (const char* color : {"#fff", "#f00", "#00f", "#f00"}) {
+    renderer->color = Color::Parse(color);
+    EXPECT_THAT(ColorAt(0, 0), Looks(color));
+  }
+}
+
 TEST_F(DrawingTest, RefilledTexturesAndMeshesShow) {
   const auto square = Square("Sprite", "#fff");
   const Ref<Material> material = square->OwnMaterial();

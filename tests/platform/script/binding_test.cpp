@@ -50,7 +50,9 @@ class Parrot : public Padding, public Component {
         .Method<Overload<float>(&Parrot::Talk)>("Talk", Scripted)
         .Method<Overload<const std::string&, bool>(&Parrot::Talk)>("Talk", Scripted)
         .Method<&Parrot::Perch>("Perch", Scripted)
+        .Method<&Parrot::Fly>("Fly", Scripted, {"to", "height"})
         .Method<&Parrot::Grow>("Grow", Scripted)
+        .Method<&Parrot::Flap>("Flap", Scripted)
         .Method<&Parrot::Look>("__index", Scripted);
   }
 
@@ -58,7 +60,14 @@ class Parrot : public Padding, public Component {
   std::string Talk(float) { return "float"; }
   std::string Talk(const std::string& text, bool) { return onTalk ? onTalk(text) : text; }
   void Perch(Transform& on) { GetTransform().SetParent(on); }
+  void Fly(Transform& to, int64_t height) {
+    Perch(to);
+    age = height;
+  }
   std::string Look(const std::string& key) { return "no " + key; }
+  Vector3 Flap(float strength, int times, std::optional<bool> high) {
+    return Vector3(strength, static_cast<float>(times), high.value_or(false) ? 1.0f : 0.0f);
+  }
   Routine Grow() {
     co_await NextFrame();
     ++age;
@@ -107,14 +116,17 @@ TEST_F(Binding, ValuesCrossUnchanged) {
 }
 
 TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
-  lua->OpenDeviceLibraries();  // For io.stdout, a userdata of no bound type.
+  lua->CompileTrusted("stdout = io.stdout", "tool").Call();  // A userdata of no bound type.
   lua->Run("dead = SceneObject('Dead').transform; dead.sceneObject:Destroy()");
   Step();
   const std::pair<const char*, const char*> cases[] = {
       {"bird:Perch(nil)", "text:1: Parrot.Perch: argument 1: expected Transform, got nil"},
+      {"bird:Fly(nil, 2)", "text:1: Parrot.Fly: argument to (1): expected Transform, got nil"},
+      {"bird:Fly(SceneObject('Nest').transform, 'up')",
+       "Parrot.Fly: argument height (2): expected integer, got"},
       {"bird:Perch(dead)", "got a destroyed Transform"},
       {"bird:Perch(bird)", "expected Transform, got Parrot"},
-      {"bird:Perch(io.stdout)", "got userdata"},
+      {"bird:Perch(stdout)", "got userdata"},
       {"bird:Perch(bird.transform, 1)", "expected 1 arguments, got 2"},
       {"bird.Perch(Parrot, bird.transform)", "expected to be called on a Parrot, got the class"},
       {"bird:Perch(bird.transform)", "Parrot.Perch: Polly cannot be put under itself"},
@@ -129,6 +141,45 @@ TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
   for (const auto& [script, message] : cases) {
     const auto& source = script;
     EXPECT_THAT([&] { lua->Run(source); }, Fails(message));
+  }
+}
+
+// Calls with numbers only and vectors set straight from their boxes take a shorter way in.
+TEST_F(Binding, NumbersAndVectorsGoInAsAnyValue) {
+  for (const char* check : {
+           "return bird:Flap(1.5, 2) == Vector3(1.5, 2, 0) and bird:Flap(1, 2, true).z == 1",
+           "return bird:Flap(1, 2.75).y == 2 and bird:Flap(1, 2, nil) == Vector3(1, 2)",
+           "return Vector3(1, nil, 3) == Vector3(1, 0, 3) and Vector3().x == 0",
+           "local v = Vector3(1, 2, 3); bird.transform.localPosition = v; v.x = 5; "
+           "return bird.transform.localPosition == Vector3(1, 2, 3)",
+           "bird.transform.localPosition = Vector2(4, 5); "
+           "return bird.transform.localPosition == Vector3(4, 5, 0)",
+       }) {
+    EXPECT_TRUE(lua->Run(check).As<bool>()) << check;
+  }
+
+  lua->Run(
+      "dead = SceneObject('Dead'):AddComponent(Parrot); deadPlace = dead.transform; "
+      "dead.sceneObject:Destroy()");
+  Step();
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"bird:Flap('hard', 2)", "Parrot.Flap: ", "expected number, got text"},
+      {"bird:Flap(1, nil)", "Parrot.Flap: ", "expected integer, got nil"},
+      {"bird:Flap(1)", "Parrot.Flap: ", "expected integer, got nil"},
+      {"bird:Flap(1, 2, 3)", "Parrot.Flap: ", "expected boolean or nil, got 3"},
+      {"bird:Flap(1, 2, false, 4)", "Parrot.Flap: ", "expected 3 arguments, got 4"},
+      {"dead:Flap(1, 2)", "Parrot.Flap: ", "called on a Parrot, got a destroyed Parrot"},
+      {"bird.Flap(1, 2, 3)", "Parrot.Flap: ", "called on a Parrot, got 1"},
+      {"return Vector3('x')", "Vector3.new: ", "expected number or nil, got text"},
+      {"deadPlace.localPosition = Vector3()", "Transform.localPosition: ", "destroyed"},
+      {"bird.transform.localPosition = Color()",
+       "Transform.localPosition: ", "the value: expected Vector3, got Color"},
+      {"bird.transform.localPosition = nil",
+       "Transform.localPosition: ", "expected Vector3, got nil"},
+  };
+  for (const auto& [script, member, problem] : cases) {
+    EXPECT_THAT([&] { lua->Run(script); }, Fails(member)) << script;
+    EXPECT_THAT([&] { lua->Run(script); }, Fails(problem)) << script;
   }
 }
 
@@ -182,6 +233,13 @@ TEST_F(Binding, AMapFieldIsALiveView) {
   Destroy(bird);
   Step();
   EXPECT_THAT([&] { lua->Run("return words.rum"); }, Fails("its owner was destroyed"));
+}
+
+TEST_F(Binding, ScriptsSeeOnlyTheNameOfAMetatable) {
+  for (const char* value : {"Parrot", "bird", "bird:Grow()", "bird.words"}) {
+    const std::string source = fmt::format("return type(getmetatable({}))", value);
+    EXPECT_EQ(lua->Run(source).As<std::string>(), "string") << value;
+  }
 }
 
 TEST_F(Binding, RequireAsksTheLoader) {

@@ -82,12 +82,26 @@ TEST_F(ScriptLibraries, WithoutALoaderRequireFindsOnlyPreloadedModules) {
       bare.Run("package.preload.kit = function() return 5 end; return require 'kit'").As<int>(), 5);
 }
 
-TEST_F(ScriptLibraries, AToolMayOpenTheDevicesLibraries) {
-  lua.OpenDeviceLibraries();
-  EXPECT_TRUE(
-      lua.Run("return io.type(io.stdout) == 'file' and type(os.getenv) == 'function'").As<bool>());
-  EXPECT_TRUE(lua.Run("return os.date('!%Y', 0) == '1970' and package.loaded.io == io").As<bool>());
-  EXPECT_THAT([&] { lua.Run("dofile('/etc/passwd')"); }, Fails("dofile is not available"));
+TEST_F(ScriptLibraries, OnlyATrustedChunkSeesTheDevicesLibraries) {
+  setenv("VELKOR_TRUSTED_PROBE", "harbour", 1);
+  lua.CompileTrusted(R"(
+    function Probe() return os.getenv('VELKOR_TRUSTED_PROBE') end
+    opened = io.type(io.stdout) == 'file' and os.date('!%Y', 0) == '1970')",
+                     "tool")
+      .Call();
+  EXPECT_TRUE(lua.Run("return opened").As<bool>());
+  EXPECT_EQ(lua.Run("return Probe()").As<std::string>(), "harbour");
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"return io.stdout", "io is not available to scripts"},
+      {"return os.getenv('VELKOR_TRUSTED_PROBE')", "os.getenv is not available to scripts"},
+      {"return package.loaded.os.exit", "os.exit is not available to scripts"},
+  };
+  for (const auto& [source, message] : cases) {
+    EXPECT_THAT([&] { lua.Run(source); }, Fails(message)) << source;
+  }
+  EXPECT_THAT([&] { lua.CompileTrusted("dofile('/etc/passwd')", "tool").Call(); },
+              Fails("dofile is not available"));
 }
 
 }  // namespace

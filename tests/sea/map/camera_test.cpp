@@ -107,6 +107,30 @@ TEST_F(SeaCameraTest, AZoomInEndsOnlyOnceItHasPassedTheClosestView) {
   EXPECT_FALSE(drag.isMoveing);
 }
 
+TEST_F(SeaCameraTest, OverASeaSmallerThanTheViewAFlightAndADragRestAtItsMiddle) {
+  // One too narrow and one too low for the view, each far off the camera's goal, and water
+  // wherever the camera may go.
+  map->sea->GetTransform().SetLocalScale({200, 200, 1});
+  for (const Rect area : {Rect{20, -50, 2, 100}, Rect{-50, 20, 100, 2}}) {
+    SCOPED_TRACE(area.y);
+    drag.SetDragArea(area);
+    drag.SetMinMaxPos();
+    ASSERT_TRUE(drag.minPox.x > drag.maxPox.x || drag.minPox.y > drag.maxPox.y);
+
+    drag.MoveToPos({-5, -5, 0}, 0.1f);
+    StepSeconds(0.2);
+    const Vector3 flown = camera.Position();
+    const bool isNarrow = drag.minPox.x > drag.maxPox.x;
+    EXPECT_FLOAT_EQ(isNarrow ? flown.x : flown.y,
+                    isNarrow ? area.Center().x : (drag.minPox.y + drag.maxPox.y) / 2);
+
+    // Up the screen, which the sea camera does not follow.
+    player::Drag(kOnWater, kOnWater + Vector2{0, 40});
+    StepSeconds(0.6);
+    EXPECT_EQ(camera.Position(), flown);
+  }
+}
+
 TEST_F(SeaCameraTest, AReleasedDragGlidesOnUntilItsMomentumIsSpent) {
   player::Press(kOnWater);
   for (int i = 1; i <= 5; ++i)

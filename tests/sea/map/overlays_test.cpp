@@ -91,16 +91,21 @@ TEST_F(SeaOverlayTest, AGridFileIsWrittenOnlyUnderACheckedId) {
       *Spawn(R"({"SeaTriInfo": {"width": 6, "height": 6}})")->GetComponent<SeaTriInfo>();
   // Deep enough that an id which climbs out still lands in the test's folder.
   tool.path = folder.Path() + "/a/b/c";
-  for (const char* id : {"../../..", "../escaped", "..", "", "a/b", "a\\b", "sea\n7", "海"}) {
+  const std::string tooLong(SeaTriInfo::kMostIdLength + 1, 's');
+  const std::string pastAFileName(300, 's');
+  for (const std::string id : {"../../..", "../escaped", "..", "", "a/b", "a\\b", "sea\n7", "海",
+                               tooLong.c_str(), pastAFileName.c_str()}) {
     tool.seaID = id;
     tool.WriteGrid();
     EXPECT_EQ(log.Take(LogLevel::Error, "is no id for a grid file"), 1) << id;
   }
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/a"));
 
-  tool.seaID = "Sea-7_002";
-  tool.WriteGrid();
-  EXPECT_TRUE(FileExists(tool.path + "/Sea-7_002grid.txt"));
+  for (const std::string& id : {std::string("Sea-7_002"), tooLong.substr(1)}) {
+    tool.seaID = id;
+    tool.WriteGrid();
+    EXPECT_TRUE(FileExists(tool.path + "/" + id + "grid.txt")) << id;
+  }
 }
 
 }  // namespace

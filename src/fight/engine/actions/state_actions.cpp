@@ -2,10 +2,10 @@
 
 #include "fight/engine/actions/fight_effect_action.h"
 #include "fight/engine/battle_composite.h"
-#include "fight/engine/data/static_data.h"
 #include "fight/engine/effects/fight_aura.h"
 #include "fight/engine/effects/fight_buff.h"
 #include "fight/engine/effects/fight_shield.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/roles/fight_role.h"
 #include "platform/core/log.h"
 
@@ -20,7 +20,7 @@ struct FightEffectActionBuffAdd : FightEffectAction {
   using FightEffectAction::FightEffectAction;
 
   bool Execute() override {
-    const auto row = StaticData::GetBuffInfo(GetKey(0), effect.level);
+    const auto row = Role().store.tables.GetBuffInfo(GetKey(0), effect.level);
     if (!row) {
       Log::Error("not find buff:{}", GetKey(0));
       return false;
@@ -62,7 +62,7 @@ struct FightEffectActionAuraAdd : FightEffectAction {
   using FightEffectAction::FightEffectAction;
 
   bool Execute() override {
-    const auto row = StaticData::GetAruaInfo(GetKey(0));
+    const auto row = Role().store.tables.GetAruaInfo(GetKey(0));
     if (!row) {
       Log::Error("not find aura:{}", GetKey(0));
       return false;
@@ -93,7 +93,7 @@ struct FightEffectActionShieldAdd : FightEffectAction {
   using FightEffectAction::FightEffectAction;
 
   bool Execute() override {
-    const auto row = StaticData::dicShieldInfo.Find(GetKey(0));
+    const auto row = Role().store.tables.dicShieldInfo.Find(GetKey(0));
     if (!row) return false;
     for (FightRole* target : Targets()) {
       if (!target->IsDead()) target->ShieldAdd(Role().ShieldCreate(*target, row, effect.level));

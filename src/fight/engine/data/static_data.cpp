@@ -37,17 +37,19 @@ void StaticData::Init(const LoadJson& loadJson) {
   dicFireFightInfo = LoadDictionary<FireFightInfo>(loadJson, "FireFightData");
 }
 
-std::shared_ptr<const FightBuffInfo> StaticData::GetBuffInfo(const std::string& buffId, int level) {
+std::shared_ptr<const FightBuffInfo> StaticData::GetBuffInfo(const std::string& buffId,
+                                                             int level) const {
   if (auto row = dicBuffInfo.Find(buffId)) return row;
   if (auto row = dicBuffInfo.Find(buffId + "_" + std::to_string(level))) return row;
   return dicBuffInfo.Find(buffId + "_0");
 }
 
-std::shared_ptr<const FightDamageInfo> StaticData::GetDamageInfo(const std::string& damageId) {
+std::shared_ptr<const FightDamageInfo> StaticData::GetDamageInfo(
+    const std::string& damageId) const {
   return dicDamageInfo.Find(damageId);
 }
 
-std::shared_ptr<const FightAuraInfo> StaticData::GetAruaInfo(const std::string& auraId) {
+std::shared_ptr<const FightAuraInfo> StaticData::GetAruaInfo(const std::string& auraId) const {
   return dicAuraInfo.Find(auraId);
 }
 

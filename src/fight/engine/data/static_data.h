@@ -30,7 +30,8 @@ class StaticTable {
   std::unordered_map<std::string, std::shared_ptr<const Row>> rows;
 };
 
-/// The eight fight tables, which the rules and the presentation both read.
+/// The eight fight tables, which the rules and the presentation both read. Whoever runs fights
+/// owns them: see `FightStore`.
 class StaticData {
  public:
   /// Gives the JSON text of the table with that name, or nothing when there is none.
@@ -38,25 +39,25 @@ class StaticData {
 
   /// Replaces the tables one by one. A missing or malformed table, or a duplicate key, throws and
   /// leaves that table and the later ones as they were.
-  static void Init(const LoadJson& loadJson);
+  void Init(const LoadJson& loadJson);
 
   /// The row "id", else "id_level", else "id_0".
-  static std::shared_ptr<const FightBuffInfo> GetBuffInfo(const std::string& buffId, int level);
-  static std::shared_ptr<const FightDamageInfo> GetDamageInfo(const std::string& damageId);
-  static std::shared_ptr<const FightAuraInfo> GetAruaInfo(const std::string& auraId);
+  std::shared_ptr<const FightBuffInfo> GetBuffInfo(const std::string& buffId, int level) const;
+  std::shared_ptr<const FightDamageInfo> GetDamageInfo(const std::string& damageId) const;
+  std::shared_ptr<const FightAuraInfo> GetAruaInfo(const std::string& auraId) const;
 
   /// Negative, zero or positive as `a` comes before, with or after `b` by `step`.
   static int SortFightEffectActionHandler(const FightEffectActionInfo& a,
                                           const FightEffectActionInfo& b);
 
-  static inline StaticTable<FightSkillInfo> dicSkillInfo;
-  static inline StaticTable<FightBuffInfo> dicBuffInfo;
-  static inline StaticTable<FightEffectInfo> dicEffectInfo;
-  static inline StaticTable<FightDamageInfo> dicDamageInfo;
-  static inline StaticTable<FightSkillEffectData> dicSkillEffectData;
-  static inline StaticTable<FightShieldInfo> dicShieldInfo;
-  static inline StaticTable<FightAuraInfo> dicAuraInfo;
-  static inline StaticTable<FireFightInfo> dicFireFightInfo;
+  StaticTable<FightSkillInfo> dicSkillInfo;
+  StaticTable<FightBuffInfo> dicBuffInfo;
+  StaticTable<FightEffectInfo> dicEffectInfo;
+  StaticTable<FightDamageInfo> dicDamageInfo;
+  StaticTable<FightSkillEffectData> dicSkillEffectData;
+  StaticTable<FightShieldInfo> dicShieldInfo;
+  StaticTable<FightAuraInfo> dicAuraInfo;
+  StaticTable<FireFightInfo> dicFireFightInfo;
 };
 
 }  // namespace velkor

@@ -1,6 +1,7 @@
 #include "fight/engine/duel/duel_records.h"
 
 #include "fight/engine/data/static_data.h"
+#include "fight/engine/duel/fight_composite.h"
 #include "platform/core/error.h"
 #include "platform/core/random.h"
 #include "platform/core/type_builder.h"
@@ -32,9 +33,9 @@ FightCompositeBuff::FightCompositeBuff(float time, float endTime, int numMax, fl
       endTime(endTime),
       effectValue(effectValue) {}
 
-std::shared_ptr<const FightBuffInfo> FightCompositeBuff::GetInfo() const {
+std::shared_ptr<const FightBuffInfo> FightCompositeBuff::GetInfo(const StaticData& tables) const {
   for (const int level : {buffLv, 0}) {
-    if (auto row = StaticData::dicBuffInfo.Find(buffId + "_" + std::to_string(level))) return row;
+    if (auto row = tables.dicBuffInfo.Find(buffId + "_" + std::to_string(level))) return row;
   }
   throw Error("the buff {} has no row for level {} or 0", buffId, buffLv);
 }
@@ -55,7 +56,7 @@ FightCompositeState::FightCompositeState(int type, float time, FightAttributionB
   if (type == kRandomAmount) num = Random::Range(this->attr.data1, this->attr.data2);
 }
 
-FightCardRole::FightCardRole(FightSeamanData info)
-    : id("card_" + std::to_string(_index++)), info(std::move(info)) {}
+FightCardRole::FightCardRole(FightComposite& duel, FightSeamanData info)
+    : id("card_" + std::to_string(duel.cardsMade++)), info(std::move(info)) {}
 
 }  // namespace velkor

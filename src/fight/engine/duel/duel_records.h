@@ -10,6 +10,9 @@
 
 namespace velkor {
 
+class FightComposite;
+class StaticData;
+
 /// A skill card.
 struct FightCompositeSkill {
   enum class State { InHand, Cast };
@@ -41,7 +44,7 @@ struct FightCompositeBuff {
                      std::string attackerId, std::string playerId, std::string buffId, int buffLv);
 
   /// The row of its level, else that of level 0. Throws when there is neither.
-  std::shared_ptr<const FightBuffInfo> GetInfo() const;
+  std::shared_ptr<const FightBuffInfo> GetInfo(const StaticData& tables) const;
 
   std::string attackerId;
   std::string playerId;
@@ -84,9 +87,9 @@ struct FightCompositeState {
 
 enum class CardState { Battle, Wait };
 
-/// A crew member as a card. Their ids run on for as long as the process does.
+/// A crew member as a card. Its id counts the cards made for its duel.
 struct FightCardRole {
-  explicit FightCardRole(FightSeamanData info);
+  FightCardRole(FightComposite& duel, FightSeamanData info);
 
   float DieEnd() const { return 0; }
 
@@ -98,9 +101,6 @@ struct FightCardRole {
   float DeadTime = 0;
   std::string roleId;
   CardState state = CardState::Wait;
-
- private:
-  static inline int _index = 0;
 };
 
 }  // namespace velkor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "fight/engine/data/static_data.h"
 #include "fight/engine/duel/duel_roster.h"
 #include "fight/engine/duel/i_fight_composite.h"
@@ -28,7 +30,10 @@ class FightComposite : public IFightComposite {
   /// Seconds that a disaster caused by a hit lasts.
   static constexpr float DisasterTime = 10;
 
-  FightComposite() = default;
+  /// `tables` are the fight tables, which must outlive the duel. `hostClock` gives the seconds on
+  /// the clock of the fight that hosts the duel, which times what happens between its steps.
+  FightComposite(const StaticData& tables, std::function<float()> hostClock)
+      : tables(tables), hostClock(std::move(hostClock)) {}
   FightComposite(const FightComposite&) = delete;
   FightComposite& operator=(const FightComposite&) = delete;
   ~FightComposite() override;
@@ -39,6 +44,8 @@ class FightComposite : public IFightComposite {
   void GetReport(float deltaTime, FightReports& listReport) override;
   float Time() const { return _time; }
   float GetTime() const override { return Time(); }
+  /// The host's clock, which the player's actions and the effects between steps read.
+  float HostTime() const { return hostClock(); }
 
   /// These throw when there is no such role.
   FightCompositeRole& GetRole(const std::string& id) const { return dicPlayer.Get(id); }
@@ -83,10 +90,10 @@ class FightComposite : public IFightComposite {
   void DoBallEffect(const FightCompositeRole& attacker, FightCompositeRole& target,
                     const FightAttributionBall& ball, int pos) const;
 
-  /// Sets the two constants of `CalculateShipAttackSpeed`, for every duel.
-  static void InitComposite(float basespace, float shootspeed_firespace);
+  /// Sets the two constants of `CalculateShipAttackSpeed` for this duel.
+  void InitComposite(float basespace, float shootspeed_firespace);
   /// Seconds between shots.
-  static float CalculateShipAttackSpeed(int fireRate);
+  float CalculateShipAttackSpeed(int fireRate) const;
   static float CalculateShipDodge(float speed, float dodge);
   static float CalculateShipCrit(int crit);
   static int CalculateShipDamage(int ownAttack, int ownPenetrate, int enemyShield,
@@ -102,15 +109,18 @@ class FightComposite : public IFightComposite {
   void DoSkill(const FightCompositeSkill& /*card*/, const FightEffectInfo_O& /*effectInfo*/) {}
 
   /// Milliseconds.
-  static inline float BASESPACE = 3'000;
-  static inline float SHOOTSPEED_FIRESPACE = 3'000'000;
+  float BASESPACE = 3'000;
+  float SHOOTSPEED_FIRESPACE = 3'000'000;
 
+  const StaticData& tables;
   DuelRoster dicPlayer;
   std::string mainPlayerId;
   std::string enemyPlayerId;
   StaticTable<FightBallInfo> dicBallInfo;  ///< The special balls; filled by the owner.
+  int cardsMade = 0;                       ///< For the ids of its `FightCardRole`s.
 
  private:
+  std::function<float()> hostClock;
   float _time = 0;
   FightReports _listReport;
 };

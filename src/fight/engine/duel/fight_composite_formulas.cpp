@@ -142,7 +142,7 @@ void FightComposite::InitComposite(float basespace, float shootspeed_firespace) 
   SHOOTSPEED_FIRESPACE = shootspeed_firespace;
 }
 
-float FightComposite::CalculateShipAttackSpeed(int fireRate) {
+float FightComposite::CalculateShipAttackSpeed(int fireRate) const {
   return (BASESPACE + Round(SHOOTSPEED_FIRESPACE / static_cast<float>(fireRate))) / 1000;
 }
 

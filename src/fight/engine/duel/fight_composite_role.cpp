@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fight/engine/duel/fight_clock.h"
+#include "fight/engine/duel/fight_composite.h"
 #include "platform/core/error.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
@@ -62,7 +62,7 @@ void FightCompositeRole::CastSkill(std::string skillId) {
 
 void FightCompositeRole::CastSkillDo(FightCompositeSkill& skillItem) {
   skillItem.state = FightCompositeSkill::State::Cast;
-  skillItem.time = FightClock();
+  skillItem.time = HostTime();
   listSkillCasting.push_back(skillItem);
 }
 
@@ -87,6 +87,10 @@ FightCompositeBuff* FightCompositeRole::GetBuff(const std::string& buffId) {
 FightComposite& FightCompositeRole::RequireDuel() const {
   if (!fightComposite) throw Error("the role \"{}\" is in no duel", id);
   return *fightComposite;
+}
+
+float FightCompositeRole::HostTime() const {
+  return fightComposite ? fightComposite->HostTime() : 0;
 }
 
 }  // namespace velkor

@@ -17,7 +17,8 @@ namespace velkor {
 class FightComposite;
 
 /// One ship of a duel, with its cards, effects, cannons and disasters. Times are seconds on the
-/// duel's clock; an operation that is given none reads the `FightClock`.
+/// duel's clock; an operation that is given none reads the clock of the duel's host, which is 0
+/// while the role is in no duel.
 class FightCompositeRole {
  public:
   /// `hpBound` is the fraction of its hull points that it starts with.
@@ -133,6 +134,7 @@ class FightCompositeRole {
 
   /// Throws while it is in no duel.
   FightComposite& RequireDuel() const;
+  float HostTime() const;
   FightCompositeWeapon* FindWeapon(int slot);
   FightCompositeBall* FindBall(int ballId);
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "fight/engine/duel/fight_clock.h"
 #include "fight/engine/duel/fight_composite_role.h"
 
 namespace velkor {
@@ -109,8 +108,8 @@ void FightCompositeRole::DisasterClearAll() {
   const auto isNoReload = [](const auto& danger) {
     return danger.type != DangerType::kWeaponReload;
   };
-  RelieveHullIf(FightClock(), isNoReload);
-  RelieveCannonsIf(FightClock(), isNoReload);
+  RelieveHullIf(HostTime(), isNoReload);
+  RelieveCannonsIf(HostTime(), isNoReload);
   _dicWeaponSoliderDanger.clear();
 }
 

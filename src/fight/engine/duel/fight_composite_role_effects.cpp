@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "fight/engine/duel/fight_clock.h"
 #include "fight/engine/duel/fight_composite_role.h"
 #include "fight/engine/fight_math.h"
 #include "platform/core/math.h"
@@ -31,12 +30,12 @@ void FightCompositeRole::DoEffect(const std::string& action, const std::string& 
     hp = std::min(hp, attribute.hp);
   } else if (action == "weaponFire") {
     for (auto& [slot, weapon] : dicWeapont) {
-      if (!_dicWeaponDanger.contains(slot)) WeaponFire(FightClock(), weapon);
+      if (!_dicWeaponDanger.contains(slot)) WeaponFire(HostTime(), weapon);
     }
   } else if (action == "clearShip") {
-    RelieveHullIf(FightClock(), IsFireOrLeak);
+    RelieveHullIf(HostTime(), IsFireOrLeak);
   } else if (action == "clearWeapon") {
-    RelieveCannonsIf(FightClock(), [](const auto&) { return true; });
+    RelieveCannonsIf(HostTime(), [](const auto&) { return true; });
   }
 }
 

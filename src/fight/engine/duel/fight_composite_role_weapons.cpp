@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "fight/engine/duel/fight_clock.h"
 #include "fight/engine/duel/fight_composite.h"
 #include "fight/engine/duel/fight_composite_role.h"
 #include "fight/engine/fight_math.h"
@@ -123,7 +122,7 @@ void FightCompositeRole::WeaponBallClick(int ballId) {
     Log::Info("not find ball: {} time:{}", ballId, FormatNumber(RequireDuel().GetTime()));
     return;
   }
-  if (FightCompositeWeapon* weapon = FindWeapon(ball->SlotAt(FightClock()))) {
+  if (FightCompositeWeapon* weapon = FindWeapon(ball->SlotAt(HostTime()))) {
     weapon->nextBallId = ball->ballId;
     weapon->nextBallLevel = ball->ballLevel;
   }

@@ -1,6 +1,5 @@
 #include "fight/engine/duel/fight_pvp_composite.h"
 
-#include "net/socket_helper.h"
 #include "platform/core/error.h"
 #include "platform/core/text.h"
 
@@ -25,40 +24,37 @@ void FightPvpComposite::GetReport(float /*deltaTime*/, FightReports& listReport)
 }
 
 void FightPvpComposite::StartFight() {
-  Send(PvpMsg::StartFight, {"0"});
+  Send(DuelAction::StartFight, {"0"});
 }
 
 void FightPvpComposite::UseCard(const std::string& skillId) {
-  Send(PvpMsg::UseCard, {skillId});
+  Send(DuelAction::UseCard, {skillId});
 }
 
-// The two clicks go under codes with other names: that is how the server expects them.
 void FightPvpComposite::WeaponBallClick(int id) {
-  Send(PvpMsg::Disaster, {std::to_string(id), "0"});
+  Send(DuelAction::WeaponBallClick, {std::to_string(id), "0"});
 }
 
 void FightPvpComposite::WeaponRepairClick(int pos) {
-  Send(PvpMsg::TouchUpDisaster, {std::to_string(pos)});
+  Send(DuelAction::WeaponRepairClick, {std::to_string(pos)});
 }
 
 void FightPvpComposite::TouchDownDisaster(const std::string& type, int pos) {
-  Send(PvpMsg::TouchDownDisaster, {type, std::to_string(pos)});
+  Send(DuelAction::TouchDownDisaster, {type, std::to_string(pos)});
 }
 
 void FightPvpComposite::TouchUpDisaster(const std::string& type, int pos) {
-  Send(PvpMsg::TouchUpDisaster, {type, std::to_string(pos)});
+  Send(DuelAction::TouchUpDisaster, {type, std::to_string(pos)});
 }
 
 void FightPvpComposite::DisasterRelief(const std::string& type, int pos) {
-  Send(PvpMsg::DisasterRelief, {type, std::to_string(pos)});
+  Send(DuelAction::DisasterRelief, {type, std::to_string(pos)});
 }
 
-void FightPvpComposite::Send(PvpMsg code, std::initializer_list<std::string> fields) const {
-  std::string value = mainPlayerId;
-  for (const std::string& field : fields) {
-    value += kPvpFieldSeparator + field;
-  }
-  SocketHelper::SendMsg(code, value);
+void FightPvpComposite::Send(DuelAction action, std::initializer_list<std::string> fields) const {
+  std::vector<std::string> message{mainPlayerId};
+  message.insert(message.end(), fields);
+  send(action, message);
 }
 
 }  // namespace velkor

@@ -2,19 +2,35 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "fight/engine/duel/duel_roster.h"
 #include "fight/engine/duel/i_fight_composite.h"
-#include "net/pvp_msg.h"
 
 namespace velkor {
+
+/// What a refereed duel tells the room.
+enum class DuelAction {
+  StartFight,
+  UseCard,
+  WeaponBallClick,
+  WeaponRepairClick,
+  TouchDownDisaster,
+  TouchUpDisaster,
+  DisasterRelief,
+};
 
 /// A duel against another player, which the room server referees. It changes no role: it sends the
 /// player's actions there, and hands out the reports that its owner queues.
 class FightPvpComposite : public IFightComposite {
  public:
-  /// `roomClock` gives the seconds on the room's clock, which the sea map keeps: see `RoomClock`.
-  explicit FightPvpComposite(std::function<float()> roomClock) : roomClock(std::move(roomClock)) {}
+  /// Sends one action to the room; the first field is `mainPlayerId`.
+  using Sender = std::function<void(DuelAction action, const std::vector<std::string>& fields)>;
+
+  /// `roomClock` gives the seconds on the room's clock, which the sea map keeps, and `send` takes
+  /// the actions there: see `RoomClock` and `SendToRoom`.
+  FightPvpComposite(std::function<float()> roomClock, Sender send)
+      : roomClock(std::move(roomClock)), send(std::move(send)) {}
 
   /// Leaves `mainPlayerId` to the owner, even for the main role.
   void AddPlayer(std::shared_ptr<FightCompositeRole> v, bool isMain);
@@ -28,7 +44,7 @@ class FightPvpComposite : public IFightComposite {
   void SetServerTime(float v) { _startTime = v; }
   float GetTime() const override { return roomClock() - _startTime; }
 
-  // Each sends one message, which is lost if the room's connection is not open.
+  // Each sends one action.
   void StartFight() override;
   void UseCard(const std::string& skillId) override;
   void WeaponBallClick(int id) override;
@@ -41,9 +57,10 @@ class FightPvpComposite : public IFightComposite {
   DuelRoster dicPlayer;
 
  private:
-  void Send(PvpMsg code, std::initializer_list<std::string> fields) const;
+  void Send(DuelAction action, std::initializer_list<std::string> fields) const;
 
   std::function<float()> roomClock;
+  Sender send;
   FightReports _listReport;
   float _startTime = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fight/engine/data/static_data.h"
+#include "fight/engine/duel/fight_composite.h"
 #include "platform/core/log.h"
 
 namespace velkor {
@@ -48,7 +48,7 @@ void FightCompositeMonster::UseCard(const std::string& skillId) {
       std::ranges::find(listSkill.begin(), inReach, skillId, &FightCompositeSkill::skillId);
   if (card == inReach) return;
 
-  if (StaticData::dicSkillInfo.Find(skillId)) {
+  if (fightComposite && fightComposite->tables.dicSkillInfo.Find(skillId)) {
     CastSkill(skillId);
   } else {
     Log::Error("error not find skill:{}", card->Label());

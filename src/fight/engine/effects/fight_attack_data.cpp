@@ -1,7 +1,7 @@
 #include "fight/engine/effects/fight_attack_data.h"
 
-#include "fight/engine/data/static_data.h"
 #include "fight/engine/effects/fight_effect_box.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/roles/fight_role.h"
 #include "platform/core/random.h"
 
@@ -25,7 +25,7 @@ FightAttackData::FightAttackData(FightRole& attacker, FightRole& target, int lev
       damageId(std::move(damageId)),
       time(time),
       fightEffectBox(box),
-      info(StaticData::GetDamageInfo(this->damageId)) {}
+      info(attacker.store.tables.GetDamageInfo(this->damageId)) {}
 
 void FightAttackData::Execute() {
   using enum TriggerType;

@@ -1,6 +1,6 @@
 #include "fight/engine/effects/fight_effect_box.h"
 
-#include "fight/engine/data/static_data.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/roles/fight_role.h"
 #include "platform/core/log.h"
 
@@ -16,13 +16,13 @@ FightEffectBox::FightEffectBox(const std::vector<std::string>& effectIds, int le
 }
 
 bool FightEffectBox::AddEffect(const std::string& effectId, FightEffectBox& owner, int level) {
-  auto row = StaticData::dicEffectInfo.Find(effectId);
+  auto row = attacker.store.tables.dicEffectInfo.Find(effectId);
   if (!row) {
     Log::Error("not find effect {}", effectId);
     return false;
   }
   listEffect.push_back(std::make_unique<FightEffect>(
-      owner, std::move(row), StaticData::dicSkillEffectData.Find(effectId), level));
+      owner, std::move(row), attacker.store.tables.dicSkillEffectData.Find(effectId), level));
   return true;
 }
 

@@ -1,7 +1,9 @@
 #include "fight/engine/host/fight_battle_composite_behaviour.h"
 
 #include "fight/engine/battle_composite.h"
+#include "fight/engine/fight_store.h"
 #include "platform/scene/time.h"
+#include "platform/scene/world.h"
 
 namespace velkor {
 
@@ -9,7 +11,7 @@ FightBattleCompositeBehaviour::FightBattleCompositeBehaviour() = default;
 FightBattleCompositeBehaviour::~FightBattleCompositeBehaviour() = default;
 
 void FightBattleCompositeBehaviour::InitFight(FightTypeCode fightType, const FightData& fightData) {
-  composite = std::make_unique<BattleComposite>(fightType, fightData);
+  composite = std::make_unique<BattleComposite>(fightType, fightData, World::Get<FightStore>());
   FightCompositeBehaviour::InitFight(fightType, fightData);
 }
 

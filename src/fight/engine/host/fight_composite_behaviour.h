@@ -21,6 +21,7 @@ class FightCompositeBehaviour : public Component {
   static void Describe(TypeBuilder<FightCompositeBehaviour>& type);
 
   /// The newest host, for as long as it lives.
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<FightCompositeBehaviour> instance;
 
   virtual void InitFight(FightTypeCode fightType, const FightData& fightData);

@@ -2,7 +2,6 @@
 
 #include "fight/engine/host/fight_battle_composite_behaviour.h"
 #include "fight/engine/host/fight_battle_reporter_behaviour.h"
-#include "fight/engine/reports/report_classes.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/type_registry.h"
 
@@ -24,7 +23,6 @@ void FightBattleReporterBehaviour::Describe(TypeBuilder<FightBattleReporterBehav
 
 void RegisterFightHostTypes(TypeRegistry& registry) {
   registry.Add<FightBattleCompositeBehaviour, FightBattleReporterBehaviour>();
-  RegisterFightReportTypes(registry);
 }
 
 }  // namespace velkor

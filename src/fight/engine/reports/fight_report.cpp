@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "fight/engine/fight_globals.h"
 #include "fight/engine/reports/report_classes.h"
 #include "platform/core/type_builder.h"
 
@@ -33,10 +32,6 @@ void FightReport::Describe(TypeBuilder<FightReport>& type) {
       .Field<&FightReport::type>("type", Stored | Scripted)
       .Field<&FightReport::playerId>("playerId", Stored | Scripted)
       .Field<&FightReport::time>("time", Stored | Scripted);
-}
-
-int FightReport::GetIndex() {
-  return FightGlobals::Get().nextReportId++;
 }
 
 void MoveReports(FightReports& from, FightReports& to) {

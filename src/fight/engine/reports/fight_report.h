@@ -55,9 +55,6 @@ std::string_view ReportTypeName(ReportType type);
 struct FightReport {
   static void Describe(TypeBuilder<FightReport>& type);
 
-  /// Takes the next report id of the process.
-  static int GetIndex();
-
   virtual ~FightReport() = default;
 
   bool Is(ReportType kind) const { return type == ReportTypeName(kind); }
@@ -76,11 +73,11 @@ template <class T>
 concept FightReportAttribute =
     std::derived_from<T, FightReport> && std::same_as<decltype(T::kType), const ReportType>;
 
-/// A report of record class T with the next id.
+/// A report of record class T with the next id of `nextId`, which it advances.
 template <FightReportAttribute T>
-std::shared_ptr<T> MakeReport(const std::string& playerId, float time) {
+std::shared_ptr<T> MakeReport(int& nextId, const std::string& playerId, float time) {
   auto report = std::make_shared<T>();
-  report->id = FightReport::GetIndex();
+  report->id = nextId++;
   report->type = ReportTypeName(T::kType);
   report->playerId = playerId;
   report->time = time;

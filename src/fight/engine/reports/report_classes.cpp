@@ -4,7 +4,6 @@
 #include "fight/engine/reports/role_reports.h"
 #include "fight/engine/reports/ship_reports.h"
 #include "platform/core/json_records.h"
-#include "platform/core/type_registry.h"
 
 namespace velkor {
 namespace {
@@ -39,12 +38,6 @@ const TypeInfo* ReportPocoJsonSerializerStrategy::ChooseClass(std::string_view t
 std::shared_ptr<FightReport> ReportPocoJsonSerializerStrategy::DeserializeObject(
     std::string_view json) {
   return FromJson<std::shared_ptr<FightReport>>(json, "fight report");
-}
-
-void RegisterFightReportTypes(TypeRegistry& registry) {
-  for (const auto& [name, type] : ReportPocoJsonSerializerStrategy::DicType()) {
-    registry.Add(*type);
-  }
 }
 
 }  // namespace velkor

@@ -19,7 +19,4 @@ struct ReportPocoJsonSerializerStrategy {
   static std::shared_ptr<FightReport> DeserializeObject(std::string_view json);
 };
 
-/// Makes the reports known to Lua.
-void RegisterFightReportTypes(TypeRegistry& registry);
-
 }  // namespace velkor

@@ -3,7 +3,7 @@
 #include "fight/engine/battle_composite.h"
 #include "fight/engine/effects/fight_aura.h"
 #include "fight/engine/effects/fight_buff.h"
-#include "fight/engine/fight_globals.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/reports/role_reports.h"
 #include "fight/engine/roles/fight_skill.h"
 
@@ -17,7 +17,8 @@ constexpr float kLandingPause = 0.3f;
 
 FightRole::FightRole(RoleType type, const RoleSetup& setup)
     : FightRoleAttributeBase(setup.attributes),
-      id("id_" + std::to_string(++FightGlobals::Get().rolesCreated)),
+      store(*setup.store),
+      id("id_" + std::to_string(++store.globals.rolesCreated)),
       uid(setup.uid),
       teamId(setup.teamId),
       type(type),
@@ -141,6 +142,10 @@ float FightRole::Time() const {
 
 BattleComposite& FightRole::Composite() const {
   return battleField->composite;
+}
+
+int& FightRole::NextReportId() const {
+  return store.globals.nextReportId;
 }
 
 void FightRole::GetReport(FightReports& reports) {

@@ -22,9 +22,11 @@ class FightAura;
 class FightBuff;
 class FightShield;
 class FightSkill;
+struct FightStore;
 
 /// What a role is made from.
 struct RoleSetup {
+  FightStore* store = nullptr;  ///< The battle's; never null.
   std::string teamId;
   std::string uid;
   FightRoleAttribution attributes;
@@ -65,6 +67,8 @@ class FightRole : public FightRoleAttributeBase {
   bool IsDead() const { return state == BattleState::Die; }
   float Time() const;
   BattleComposite& Composite() const;
+  /// The store's report counter.
+  int& NextReportId() const;
 
   /// Moves the reports raised since the last call to the end of `reports`.
   void GetReport(FightReports& reports);
@@ -74,7 +78,7 @@ class FightRole : public FightRoleAttributeBase {
   /// Raises a report about this role, for the caller to fill in.
   template <class T>
   T& AddReport() {
-    std::shared_ptr<T> report = MakeReport<T>(teamId, Time());
+    std::shared_ptr<T> report = MakeReport<T>(NextReportId(), teamId, Time());
     report->roleId = id;
     AddReport(report);
     return *report;
@@ -175,7 +179,8 @@ class FightRole : public FightRoleAttributeBase {
   /// Replaces a shield of the same kind without a report.
   void ShieldAdd(FightShield& shield);
 
-  std::string id;  ///< Unique in the process; a team's is its team id.
+  FightStore& store;  ///< The tables, and the counts that go on from fight to fight.
+  std::string id;     ///< Unique in its store; a team's is its team id.
   const std::string uid;
   const std::string teamId;
   const RoleType type;

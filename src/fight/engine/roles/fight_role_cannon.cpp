@@ -5,7 +5,7 @@
 
 #include "fight/engine/battle_composite.h"
 #include "fight/engine/effects/fight_attack_data.h"
-#include "fight/engine/fight_globals.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/reports/ship_reports.h"
 #include "fight/engine/roles/fight_role_ship.h"
 #include "platform/core/random.h"
@@ -47,7 +47,7 @@ int FightRoleCannon::DrawFirstMagazine() const {
   if (!isPlayer || !Composite().IsGuide()) return Random::Range(1, numMax);
 
   // In the tutorial one cannon runs dry at once, to teach the reload.
-  return std::exchange(FightGlobals::Get().guideReloadShown, true) ? numMax : 1;
+  return std::exchange(store.globals.guideReloadShown, true) ? numMax : 1;
 }
 
 void FightRoleCannon::Attack() {
@@ -77,7 +77,7 @@ void FightRoleCannon::EventClear(CannonEvent event) {
 }
 
 std::shared_ptr<FightReport> FightRoleCannon::MakeInfoReport() const {
-  const auto report = MakeReport<FightReportCannonInfo>(teamId, 0);
+  const auto report = MakeReport<FightReportCannonInfo>(NextReportId(), teamId, 0);
   report->roleId = id;
   report->lastFireTime = lastFireTime;
   report->fireCD = AttackCd();

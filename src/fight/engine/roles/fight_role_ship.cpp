@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "fight/engine/battle_composite.h"
-#include "fight/engine/data/static_data.h"
 #include "fight/engine/effects/fight_attack_data.h"
-#include "fight/engine/fight_globals.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/reports/ship_reports.h"
 #include "fight/engine/roles/fight_role_cannon.h"
 #include "fight/engine/roles/fight_skill.h"
@@ -28,8 +27,8 @@ constexpr float kRescueDuration = 9;
 constexpr float kGuideFireTime = 10;
 
 /// Without its row in the table a hazard never happens.
-float HazardOdds(const char* name) {
-  if (const auto row = StaticData::dicFireFightInfo.Find(name)) return row->FightNum;
+float HazardOdds(const StaticData& tables, const char* name) {
+  if (const auto row = tables.dicFireFightInfo.Find(name)) return row->FightNum;
   Log::Error("FireFightData has no row \"{}\"", name);
   return -1;
 }
@@ -102,15 +101,17 @@ void FightRoleShip::ShakeCannon(int hurt) {
   if (!cannon) return;
 
   cannon->AddMp(CeilToInt(Ratio(hurt, HpMax()) * static_cast<float>(count) * 100));
-  if (roll < HazardOdds("Fault")) cannon->CannonBroken();
+  if (roll < HazardOdds(store.tables, "Fault")) cannon->CannonBroken();
 }
 
 void FightRoleShip::RollHazards() {
   const bool isGuide = Composite().IsGuide();
-  if (Random::Range(0.0f, 1.0f) <= HazardOdds("Fire") && !isGuide) EventAdd(ShipEvent::Fire);
-  if (Random::Range(0.0f, 1.0f) <= HazardOdds("WaterLeak") && !isGuide) EventAdd(ShipEvent::Leak);
+  if (Random::Range(0.0f, 1.0f) <= HazardOdds(store.tables, "Fire") && !isGuide)
+    EventAdd(ShipEvent::Fire);
+  if (Random::Range(0.0f, 1.0f) <= HazardOdds(store.tables, "WaterLeak") && !isGuide)
+    EventAdd(ShipEvent::Leak);
 
-  bool& guideFireShown = FightGlobals::Get().guideFireShown;
+  bool& guideFireShown = store.globals.guideFireShown;
   if (isGuide && isPlayer && Time() > kGuideFireTime && !guideFireShown) {
     EventAdd(ShipEvent::Fire);
     guideFireShown = true;

@@ -1,4 +1,4 @@
-#include "fight/engine/data/static_data.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/reports/role_reports.h"
 #include "fight/engine/roles/fight_role.h"
 #include "fight/engine/roles/fight_skill.h"
@@ -15,13 +15,13 @@ void FightRole::SkillCreate(const std::vector<FightSkillData>& skills) {
     SkillAdd(skill.skillID, skill.level);
 
     // Also for a skill that the role does not keep: that is how a cannon comes to cast at all.
-    const auto row = StaticData::dicSkillInfo.Find(skill.skillID);
+    const auto row = store.tables.dicSkillInfo.Find(skill.skillID);
     if (row && row->Type == SkillType::Main) hasMainSkill = true;
   }
 }
 
 void FightRole::SkillAdd(const std::string& skillId, int level) {
-  const auto row = StaticData::dicSkillInfo.Find(skillId);
+  const auto row = store.tables.dicSkillInfo.Find(skillId);
   if (row && AcceptsSkill(row->Type)) {
     listSkills.push_back(std::make_unique<FightSkill>(*this, row, level));
   }
@@ -63,7 +63,7 @@ bool FightRole::CastSkill(SkillType skillType) {
 void FightRole::CastSkill(const std::string& skillId, int level) {
   if (FightSkill* known = GetSkill(skillId)) {
     DoSkill(*known);
-  } else if (const auto row = StaticData::dicSkillInfo.Find(skillId)) {
+  } else if (const auto row = store.tables.dicSkillInfo.Find(skillId)) {
     DoSkill(*listSkills.emplace_back(std::make_unique<FightSkill>(*this, row, level)));
   }
 }

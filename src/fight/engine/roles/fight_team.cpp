@@ -9,10 +9,11 @@ constexpr int kTeamMpMax = 100;
 
 }  // namespace
 
-FightTeam::FightTeam(const std::string& teamId, FightTypeCode fightType,
+FightTeam::FightTeam(FightStore& store, const std::string& teamId, FightTypeCode fightType,
                      const std::vector<FightSkillData>& skills)
-    : FightRole(RoleType::Team,
-                {.teamId = teamId, .uid = teamId, .attributes = {.anger = kTeamMpMax}}),
+    : FightRole(
+          RoleType::Team,
+          {.store = &store, .teamId = teamId, .uid = teamId, .attributes = {.anger = kTeamMpMax}}),
       fightType(fightType) {
   id = teamId;
   UpdateAttribute();

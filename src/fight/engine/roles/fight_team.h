@@ -8,7 +8,7 @@ namespace velkor {
 /// skills act through triggers only.
 class FightTeam : public FightRole {
  public:
-  FightTeam(const std::string& teamId, FightTypeCode fightType,
+  FightTeam(FightStore& store, const std::string& teamId, FightTypeCode fightType,
             const std::vector<FightSkillData>& skills);
 
  private:

@@ -1,6 +1,5 @@
 #include "fight/scene/duel/duel_types.h"
 
-#include "fight/engine/duel/duel_records.h"
 #include "fight/scene/duel/duel_markers.h"
 #include "fight/scene/duel/fight_boss.h"
 #include "fight/scene/duel/fight_sailor.h"
@@ -10,8 +9,7 @@
 
 namespace velkor {
 
-void RegisterDuelTypes(TypeRegistry& registry) {
-  registry.Add<FightAttributionBuff>();
+void RegisterDuelSceneTypes(TypeRegistry& registry) {
   registry.Add<FightShip, FightShipSpine, FightBoss, FightBossAnimation, FightMonsterOctopusSpine,
                FightMonsterSharkSpine>();
   registry.Add<duel::FightObject, FightShipDisaster, FightShipWave, FightShipWeapon, FightSailor>();

@@ -5,6 +5,6 @@ namespace velkor {
 class TypeRegistry;
 
 /// The actors of the ship duel, and the record of its rules that scripts can make.
-void RegisterDuelTypes(TypeRegistry& registry);
+void RegisterDuelSceneTypes(TypeRegistry& registry);
 
 }  // namespace velkor

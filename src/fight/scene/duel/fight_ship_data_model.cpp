@@ -1,7 +1,7 @@
 #include "fight/scene/duel/fight_ship_data_model.h"
 
-#include "fight/engine/duel/fight_clock.h"
 #include "fight/engine/duel/fight_composite_weapon.h"
+#include "fight/scene/duel/fight_clock.h"
 
 namespace velkor {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fight/engine/duel/fight_clock.h"
+#include "fight/scene/duel/fight_clock.h"
 #include "fight/scene/duel/fight_ship_data_model.h"
 #include "fight/scene/ship/sailors/deck_hand.h"
 #include "fight/scene/ship/ship_items.h"

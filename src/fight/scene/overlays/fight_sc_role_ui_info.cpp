@@ -1,10 +1,11 @@
 #include "fight/scene/overlays/fight_sc_role_ui_info.h"
 
-#include "fight/engine/data/static_data.h"
+#include "fight/engine/fight_store.h"
 #include "frame/load/load_tools.h"
 #include "platform/canvas/image.h"
 #include "platform/core/type_builder.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/world.h"
 #include "platform/tween/tweens.h"
 
 namespace velkor {
@@ -75,8 +76,9 @@ void FightSCRoleUIInfo::BuffRemove(const FightBuffInfo& info) {
 
 void FightSCRoleUIInfo::BuffRefresh() {
   for (size_t index = 0; index < listBuffImgs.size(); ++index) {
-    const auto buff =
-        index < listBuffId.size() ? StaticData::dicBuffInfo.Find(listBuffId[index]) : nullptr;
+    const auto buff = index < listBuffId.size()
+                          ? World::Get<FightStore>().tables.dicBuffInfo.Find(listBuffId[index])
+                          : nullptr;
     Image& slot = *listBuffImgs[index];
     if (buff) slot.SetSprite(LoadTools::LoadAtlasSprite(kIconAtlas, buff->icon));
     slot.Owner().SetActive(buff != nullptr);

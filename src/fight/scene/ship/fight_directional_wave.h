@@ -31,6 +31,7 @@ class FightDirectionalWave : public Component {
   void OnStart() override;
   void OnFrame() override;
 
+  /// Static, but a Ref: it goes empty with its object, and so with the world.
   static inline Ref<FightDirectionalWave> instance;
 
   std::vector<Vector3> vertices;  ///< Row by row.

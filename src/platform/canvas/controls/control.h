@@ -7,7 +7,6 @@
 namespace velkor {
 
 class Graphic;
-class TypeRegistry;
 
 /// Something on a canvas that the player operates. It shows its state by tinting a graphic.
 class Control : public Component, public PressHandler, public HoverHandler {
@@ -44,7 +43,5 @@ class Control : public Component, public PressHandler, public HoverHandler {
   int presses = 0;  ///< Pointers that hold it.
   int hovers = 0;   ///< Pointers that are over it.
 };
-
-void RegisterControlTypes(TypeRegistry& registry);
 
 }  // namespace velkor

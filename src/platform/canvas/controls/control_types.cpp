@@ -8,7 +8,6 @@
 #include "platform/canvas/pointer/pointer_router.h"
 #include "platform/canvas/text/text.h"
 #include "platform/core/type_builder.h"
-#include "platform/core/type_registry.h"
 #include "platform/render/camera.h"
 
 namespace velkor {
@@ -145,11 +144,6 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
 
 void ImmediateButtons::Describe(TypeBuilder<ImmediateButtons>& type) {
   type.Method<&ImmediateButtons::Show>("Show", Scripted);
-}
-
-void RegisterControlTypes(TypeRegistry& registry) {
-  registry.Add<PointerEventType, PointerEventData, PointerRouter, EventTrigger, Button, Toggle,
-               Slider, InputField, ScrollMovement, ScrollView, ImmediateButtons>();
 }
 
 }  // namespace velkor

@@ -1,11 +1,8 @@
-#include "platform/canvas/layout/layout_types.h"
-
 #include "platform/canvas/layout/content_size_fitter.h"
 #include "platform/canvas/layout/grid_layout_group.h"
 #include "platform/canvas/layout/layout_element.h"
 #include "platform/canvas/layout/line_layout_group.h"
 #include "platform/core/type_builder.h"
-#include "platform/core/type_registry.h"
 
 namespace velkor {
 
@@ -99,11 +96,6 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type) {
                                                                          Stored | Scripted)
       .Property<&GridLayoutGroup::Columns, &GridLayoutGroup::SetColumns>("columns",
                                                                          Stored | Scripted);
-}
-
-void RegisterLayoutTypes(TypeRegistry& registry) {
-  registry.Add<Alignment, Padding, Layout, LayoutElement, ContentSizeFitter, HorizontalLayoutGroup,
-               VerticalLayoutGroup, GridLayoutGroup>();
 }
 
 }  // namespace velkor

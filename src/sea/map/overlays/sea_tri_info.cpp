@@ -21,10 +21,11 @@ namespace {
 /// The id names a file of the data folder, so it may hold only what an id needs: no dots, slashes
 /// or other characters that could lead the name out of that folder.
 bool IsCheckedId(std::string_view id) {
-  return !id.empty() && std::ranges::all_of(id, [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-';
-  });
+  return !id.empty() && id.size() <= SeaTriInfo::kMostIdLength &&
+         std::ranges::all_of(id, [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '_' || c == '-';
+         });
 }
 
 }  // namespace

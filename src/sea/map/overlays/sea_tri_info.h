@@ -20,10 +20,15 @@ class SeaTriInfo : public Component {
     std::vector<uint8_t> ways;  ///< The rows from the top, with 1 for land.
   };
 
+  /// The longest id: far more than a sea's name needs, and with "grid.txt" well within the
+  /// 255 bytes that a file name may have.
+  static constexpr size_t kMostIdLength = 100;
+
   static void Describe(TypeBuilder<SeaTriInfo>& type);
 
   /// Replaces `path`/`seaID`grid.txt with the JSON of a `Sea`. Writes nothing, with an error in
-  /// the log, unless the id is made of letters, digits, "_" and "-" alone.
+  /// the log, unless the id is made of letters, digits, "_" and "-" alone, and is no longer than
+  /// `kMostIdLength`.
   void WriteGrid() const;
 
   std::string path;  ///< The data folder, from the start on.

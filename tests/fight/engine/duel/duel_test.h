@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fight/engine/duel/fight_composite.h"
-#include "tests/support/fight_clock_stand_in.h"
 #include "tests/support/world_test.h"
 
 namespace velkor {
@@ -23,11 +22,11 @@ class DuelTest : public WorldTest {
     return *role;
   }
 
-  /// Up to and including the step at `time`, with the fight clock keeping pace.
+  /// Up to and including the step at `time`, with the host's clock keeping pace.
   void RunTo(float time) {
     FightReports reports;
     while (duel.GetTime() < time) {
-      host->time = duel.GetTime() + kStep;
+      hostTime = duel.GetTime() + kStep;
       duel.GetReport(kStep, reports);
     }
   }
@@ -42,8 +41,9 @@ class DuelTest : public WorldTest {
     info.valueFloat = value;
   }
 
-  Ref<FightClockStandIn> host = FightClockStandIn::Create();
-  FightComposite duel;
+  StaticData tables;   ///< Empty unless a test fills them.
+  float hostTime = 0;  ///< On the clock of the fight that hosts the duel.
+  FightComposite duel{tables, [this] { return hostTime; }};
   FightCompositePlayer& me = Join<FightCompositePlayer>("me");
   FightCompositeMonster& foe = Join<FightCompositeMonster>("foe");
 };

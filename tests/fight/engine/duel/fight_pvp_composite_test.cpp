@@ -1,42 +1,41 @@
 #include "fight/engine/duel/fight_pvp_composite.h"
 
-#include "net/socket_helper.h"
-#include "tests/net/recording_listener.h"
-#include "tests/support/loopback_peer.h"
+#include "platform/core/text.h"
 #include "tests/support/world_test.h"
 
 namespace velkor {
 namespace {
 
+using Sent = std::pair<DuelAction, std::string>;  ///< The fields joined by "|".
+
 class FightPvpCompositeTest : public WorldTest {
  protected:
   float roomClock = 0;
-  FightPvpComposite duel{[this] { return roomClock; }};
+  std::vector<Sent> sent;
+  FightPvpComposite duel{[this] { return roomClock; },
+                         [this](DuelAction action, const std::vector<std::string>& fields) {
+                           sent.emplace_back(action, Join(fields, "|"));
+                         }};
 };
 
-TEST_F(FightPvpCompositeTest, EachActionIsOneMessageToTheRoom) {
-  LoopbackPeer server;
-  RecordingListener listener;
-  const auto room = SceneObject::Create("Room")->AddComponent<SocketHelper>();
-  duel.UseCard("lost before the connection");
-  room->ConnectSocket("127.0.0.1", server.Port());
-  server.Accept();
-  ASSERT_EQ(listener.events.Take(), "socket_state|2");
-  ASSERT_EQ(listener.events.Take(), "socket_state|1");
+TEST_F(FightPvpCompositeTest, EachActionIsOneMessageWithThePlayerFirst) {
+  duel.StartFight();
+  EXPECT_THAT(sent, testing::ElementsAre(Sent{DuelAction::StartFight, "|0"}));
 
-  duel.StartFight();
   duel.mainPlayerId = "p7";
-  duel.StartFight();
-  duel.UseCard("ram");
-  duel.TouchDownDisaster("fire", 1);
-  duel.TouchUpDisaster("fire", 1);
-  duel.WeaponBallClick(3);
-  duel.WeaponRepairClick(2);
-  duel.DisasterRelief("sailor", 4);
-  for (const char* message :
-       {"17||0|1$", "17|p7|0|2$", "101|p7|ram|3$", "102|p7|fire|1|4$", "103|p7|fire|1|5$",
-        "106|p7|3|0|6$", "103|p7|2|7$", "122|p7|sailor|4|8$"}) {
-    EXPECT_EQ(server.ReadThrough("$"), message);
+  const std::vector<std::pair<std::function<void()>, Sent>> cases = {
+      {[&] { duel.StartFight(); }, {DuelAction::StartFight, "p7|0"}},
+      {[&] { duel.UseCard("ram"); }, {DuelAction::UseCard, "p7|ram"}},
+      {[&] { duel.TouchDownDisaster("fire", 1); }, {DuelAction::TouchDownDisaster, "p7|fire|1"}},
+      {[&] { duel.TouchUpDisaster("fire", 1); }, {DuelAction::TouchUpDisaster, "p7|fire|1"}},
+      {[&] { duel.WeaponBallClick(3); }, {DuelAction::WeaponBallClick, "p7|3|0"}},
+      {[&] { duel.WeaponRepairClick(2); }, {DuelAction::WeaponRepairClick, "p7|2"}},
+      {[&] { duel.DisasterRelief("sailor", 4); }, {DuelAction::DisasterRelief, "p7|sailor|4"}},
+  };
+  for (const auto& [act, message] : cases) {
+    sent.clear();
+    act();
+    EXPECT_THAT(sent, testing::ElementsAre(message));
   }
 }
 

@@ -10,11 +10,6 @@ using Attributes = FightAttributionShip;
 
 class DuelRolesTest : public DuelTest {
  protected:
-  ~DuelRolesTest() override {
-    StaticData::dicSkillInfo = {};
-    StaticData::dicBuffInfo = {};
-  }
-
   static void Deal(FightCompositeRole& role, const std::vector<std::string>& skills) {
     for (const std::string& skill : skills) {
       role.listSkill.emplace_back(role.id, skill, 2, "", 0);
@@ -51,7 +46,8 @@ TEST_F(DuelRolesTest, RolesAreFoundByIdAndKind) {
   EXPECT_EQ(&duel.GetEnemy(), &foe);
   EXPECT_THAT([&] { Join<FightCompositePvpEnemy>("me"); }, Fails("already has a role \"me\""));
   EXPECT_THAT([&] { duel.AddDanger("ghost", "fire", 0, 0, 1); }, Fails("no role \"ghost\""));
-  EXPECT_THAT([] { FightComposite().GetMain(); }, Fails("no role"));
+  EXPECT_THAT([] { FightComposite(StaticData(), [] { return 0.0f; }).GetMain(); },
+              Fails("no role"));
 
   duel.mainPlayerId = "foe";
   Deal(foe, {"ram"});
@@ -210,7 +206,7 @@ TEST_F(DuelRolesTest, ThePlayerPlaysCardsByHandOrEveryFourSeconds) {
 }
 
 TEST_F(DuelRolesTest, AMonsterPlaysOnlyKnownCardsWithinReach) {
-  AddRow(StaticData::dicSkillInfo, "bite");
+  AddRow(tables.dicSkillInfo, "bite");
   Deal(foe, {"odd", "a", "b", "c", "bite"});
   duel.StartFight();
   RunTo(5);
@@ -226,13 +222,16 @@ TEST_F(DuelRolesTest, AMonsterPlaysOnlyKnownCardsWithinReach) {
   EXPECT_EQ(foe.listSkillCasting.size(), 3u);
 }
 
-TEST_F(DuelRolesTest, WithoutAFightTheFightClockReadsZero) {
-  host->time = 9;
-  Destroy(host->Owner());
-  Step();
+TEST_F(DuelRolesTest, ACardIsTimedByTheHostsClockAndOutsideADuelAtZero) {
+  hostTime = 9;
   Deal(me, {"ram"});
   duel.UseCard("ram");
-  EXPECT_EQ(me.listSkillCasting.at(0).time, 0);
+  EXPECT_EQ(me.listSkillCasting.at(0).time, 9);
+
+  FightCompositePlayer loose("loose", kShip, "", 1);
+  Deal(loose, {"ram"});
+  loose.UseCard("ram");
+  EXPECT_EQ(loose.listSkillCasting.at(0).time, 0);
 }
 
 TEST_F(DuelRolesTest, ABossOnlyGoesRoundItsActions) {
@@ -247,10 +246,10 @@ TEST_F(DuelRolesTest, ABossOnlyGoesRoundItsActions) {
 
 TEST_F(DuelRolesTest, ABuffFallsBackOnItsLevelZeroRow) {
   me.listBuff.emplace_back(0, 5, 1, 0, "foe", "me", "burn", 2);
-  EXPECT_THAT([&] { me.GetBuff("burn")->GetInfo(); }, Fails("burn"));
+  EXPECT_THAT([&] { me.GetBuff("burn")->GetInfo(tables); }, Fails("burn"));
   for (const char* id : {"burn_0", "burn_2"}) {
-    AddRow(StaticData::dicBuffInfo, id);
-    EXPECT_EQ(me.GetBuff("burn")->GetInfo()->id, id);
+    AddRow(tables.dicBuffInfo, id);
+    EXPECT_EQ(me.GetBuff("burn")->GetInfo(tables)->id, id);
   }
 }
 

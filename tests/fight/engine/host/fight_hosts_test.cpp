@@ -1,4 +1,4 @@
-#include "fight/engine/data/static_data.h"
+#include "fight/engine/fight_store.h"
 #include "fight/engine/host/fight_battle_composite_behaviour.h"
 #include "fight/engine/host/fight_battle_reporter_behaviour.h"
 #include "fight/engine/host/fight_report_info_system.h"
@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 class FightHosts : public FrameTest {
  protected:
-  FightHosts() { LoadSampleFightTables(); }
+  FightHosts() { LoadSampleFightTables(World::Get<FightStore>().tables); }
 
   void Listen(FightCompositeBehaviour& host) {
     host.reciveEvent.Subscribe([&](const auto& report) { heard.push_back(report); });
@@ -44,7 +44,7 @@ class FightHosts : public FrameTest {
 TEST_F(FightHosts, TablesComeFromTheirBundle) {
   Install("Fight3D", {{"SkillData.txt", R"([{"id": "new"}])"}});
   EXPECT_THAT(LoadFightTables, Fails("BuffData is missing"));
-  EXPECT_TRUE(StaticData::dicSkillInfo.Find("new"));
+  EXPECT_TRUE(World::Get<FightStore>().tables.dicSkillInfo.Find("new"));
   log.Take(LogLevel::Error, "BuffData");
 }
 

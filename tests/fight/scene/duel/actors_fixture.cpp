@@ -1,5 +1,6 @@
 #include "tests/fight/scene/duel/actors_fixture.h"
 
+#include "fight/engine/duel/duel_rules_types.h"
 #include "fight/scene/duel/duel_types.h"
 #include "frame/load/load_tools.h"
 #include "platform/animation/animation_types.h"
@@ -45,7 +46,8 @@ constexpr char kCannon[] = R"({
 DuelActorsTest::DuelActorsTest() {
   RegisterRenderTypes(types);
   RegisterAnimationTypes(types);
-  RegisterDuelTypes(types);
+  RegisterDuelRulesTypes(types);
+  RegisterDuelSceneTypes(types);
   Install("FightItems",
           {{"WeaponFire.json", "{}"}, {"EnemyFire.json", "{}"}, {"Enemy_Miss0Hit.json", "{}"}});
   Install("Duel", {{"dot.png", Texture(1, 1).EncodePng()},

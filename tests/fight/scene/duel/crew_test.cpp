@@ -1,17 +1,20 @@
 #include "fight/scene/duel/duel_markers.h"
+#include "fight/scene/duel/fight_clock.h"
 #include "fight/scene/duel/fight_sailor.h"
 #include "fight/scene/duel/fight_ship_data_model.h"
 #include "fight/scene/duel/fight_ship_weapon.h"
 #include "platform/scene/layers.h"
 #include "tests/fight/scene/duel/actors_fixture.h"
-#include "tests/support/fight_clock_stand_in.h"
 
 namespace velkor {
 namespace {
 
 class DuelCrewTest : public DuelActorsTest {
  protected:
-  DuelCrewTest() { cannon->data = FightShipDataModel().dicWeapon.at(4); }
+  DuelCrewTest() {
+    cannon->data = FightShipDataModel().dicWeapon.at(4);
+    World::Get<DuelClock>() = {[this] { return hostTime; }, [this] { return isFight; }};
+  }
 
   std::string Gunners() const {
     return Playing(cannon->leftRole) + " " + Playing(cannon->rolehei) + " " +
@@ -26,7 +29,9 @@ class DuelCrewTest : public DuelActorsTest {
 
   bool IsSailorOffDuty() const { return !sailor->isBusying && !sailor->Owner().IsActive(); }
 
-  Ref<FightClockStandIn> host = FightClockStandIn::Create();
+  // The duel's clock, which the test sets.
+  bool isFight = true;
+  float hostTime = 0;
   // The doors are at x = -6.5 and 6.5, and all stand on the line between them.
   Ref<SceneObject> deck = Spawn(R"({"Transform": {"localPosition": [100, 0, 0]}, "children": [
     {"name": "Sailor", "from": "Duel:Figure", "FightSailor": {},
@@ -40,12 +45,12 @@ class DuelCrewTest : public DuelActorsTest {
 };
 
 TEST_F(DuelCrewTest, GunnersActOutTheCannonsStateWhileTheFightRuns) {
-  host->isFight = false;
+  isFight = false;
   cannon->Fire();
   Step();
   EXPECT_TRUE(cannon->rootFire->Find("WeaponFire"));
   EXPECT_EQ(Gunners(), "  ");
-  host->isFight = true;
+  isFight = true;
   Step();
   EXPECT_EQ(Gunners(), "coverTheEars coverTheEars coverTheEars");
 
@@ -53,7 +58,7 @@ TEST_F(DuelCrewTest, GunnersActOutTheCannonsStateWhileTheFightRuns) {
   cannon->animator->Play("aim");
   Step();
   EXPECT_EQ(Gunners(), "aim aim sleep");
-  host->time = 6;
+  hostTime = 6;
   Step();
   EXPECT_EQ(Gunners(), "aim aim stand");
 }
@@ -70,7 +75,7 @@ TEST_F(DuelCrewTest, AHurtGunnerShowsHisOtherFigureUntilHeIsCured) {
   Step();
   EXPECT_EQ(layers(), "Water Fight");
   EXPECT_EQ(Gunners(), "stand stand stand");
-  host->time = 6;
+  hostTime = 6;
   Step();
   EXPECT_EQ(layers(), "Fight Water");
   EXPECT_EQ(Gunners(), "aim aim stand");
@@ -79,7 +84,7 @@ TEST_F(DuelCrewTest, AHurtGunnerShowsHisOtherFigureUntilHeIsCured) {
 TEST_F(DuelCrewTest, ABrokenCannonFlashesUntilItsRecordSaysItIsMended) {
   cannon->data->brokenEndTime = 10;
   cannon->Break(1);
-  host->time = 9;
+  hostTime = 9;
   float reddest = 0;
   for (int frame = 0; frame < 50; ++frame) {
     Step();
@@ -88,7 +93,7 @@ TEST_F(DuelCrewTest, ABrokenCannonFlashesUntilItsRecordSaysItIsMended) {
   EXPECT_NEAR(reddest * 255, 149, 1.01);
   EXPECT_EQ(Gunners(), "repairCannonIng repairCannonIng repairCannonIng1");
 
-  host->time = 10;
+  hostTime = 10;
   Step();
   EXPECT_EQ(cannon->animator->CurrentState(), "brokenStop");
   EXPECT_EQ(cannon->material->MainColor().a, 0);

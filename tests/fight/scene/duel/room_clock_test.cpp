@@ -1,6 +1,6 @@
 #include "fight/scene/duel/room_clock.h"
 
-#include "fight/engine/duel/fight_pvp_composite.h"
+#include "fight/scene/duel/room_sender.h"
 #include "net/socket_helper.h"
 #include "tests/support/sea_fixture.h"
 
@@ -12,7 +12,7 @@ using RoomClockTest = SeaTest;
 TEST_F(RoomClockTest, ARefereedDuelKeepsTheTimeOfTheSeaMapsRoom) {
   SceneObject::Create("Room")->AddComponent<SocketHelper>();
   map->InitPvp(30, "p7");
-  FightPvpComposite duel(RoomClock);
+  FightPvpComposite duel(RoomClock, SendToRoom);
   duel.SetServerTime(20);
   StepSeconds(2);
   EXPECT_NEAR(duel.GetTime(), 12, 0.05);

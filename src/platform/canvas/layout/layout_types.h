@@ -1,9 +1,0 @@
-#pragma once
-
-namespace velkor {
-
-class TypeRegistry;
-
-void RegisterLayoutTypes(TypeRegistry& registry);
-
-}  // namespace velkor
