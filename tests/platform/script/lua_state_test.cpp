@@ -97,7 +97,8 @@ TEST_F(ScriptLibraries, OnlyATrustedChunkSeesTheDevicesLibraries) {
       {"return os.getenv('VELKOR_TRUSTED_PROBE')", "os.getenv is not available to scripts"},
       {"return package.loaded.os.exit", "os.exit is not available to scripts"},
   };
-  for (const auto& [source, message] : cases) {
+  for (const auto& [script, message] : cases) {
+    const auto& source = script;
     EXPECT_THAT([&] { lua.Run(source); }, Fails(message)) << source;
   }
   EXPECT_THAT([&] { lua.CompileTrusted("dofile('/etc/passwd')", "tool").Call(); },
