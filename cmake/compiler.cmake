@@ -10,13 +10,20 @@ set(CMAKE_ENABLE_EXPORTS ON)
 # Fights must come out the same in every build, so float operations are never fused.
 add_compile_options(-ffp-contract=off)
 
-# -Wrestrict misfires inside std::string in GCC 12, and records are meant to be filled in part.
-add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers)
+# Records are meant to be filled in part, and -Wrestrict misfires inside std::string in GCC 12.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  add_compile_options(-Wno-restrict)
+endif()
 
 set(VELKOR_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty")
 if(VELKOR_SANITIZERS)
   add_compile_options(-fsanitize=${VELKOR_SANITIZERS} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${VELKOR_SANITIZERS})
+endif()
+# clang 14 fails on coroutines that have both UBSan's check of calls through pointers and coverage.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang AND VELKOR_SANITIZERS MATCHES fuzzer)
+  add_compile_options(-fno-sanitize=function)
 endif()
 
 # With paths made relative, every checkout shares one cache.

@@ -48,7 +48,7 @@ class TcpServer::Loop {
       if (!error) {
         socket.set_option(tcp::no_delay(true), error);
         const int number = ++clientCount;
-        Read(clients[number] = std::make_shared<Client>(number, std::move(socket)));
+        Read(clients[number] = std::make_shared<Client>(Client{number, std::move(socket)}));
       }
       Accept();
     });

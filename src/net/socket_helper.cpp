@@ -1,7 +1,7 @@
 #include "net/socket_helper.h"
 
 #include "net/net_listener.h"
-#include "net/wire.h"
+#include "platform/core/error.h"
 #include "platform/core/text.h"
 
 namespace velkor {
@@ -18,7 +18,7 @@ void SocketHelper::SendMsg(PvpMsg type, const std::string& value) {
 
 void SocketHelper::ConnectSocket(const std::string& host, int port) {
   CloseSocket();
-  tempReceive.clear();  // Half a message must not be glued to the new connection's first.
+  lines.Clear();  // Half a message must not be glued to the new connection's first.
 
   socket = std::make_unique<TcpSocketClient>(host, port);
   TcpSocketClient& client = *socket;
@@ -67,17 +67,15 @@ void SocketHelper::SocketStateChangedHandler(TcpSocketClient::State state) {
 void SocketHelper::SocketReceiveHandler(TcpSocketClient& source,
                                         const std::shared_ptr<WaitingTally>& waiting,
                                         const std::string& bytes) {
-  tempReceive += bytes;
-  if (tempReceive.size() > kMaxMessageSize) {
-    Log::Error("the room sent more than {} bytes without ending a message", kMaxMessageSize);
-    tempReceive = std::string();
+  std::optional<std::string> received;
+  try {
+    received = lines.Feed(bytes);
+  } catch (const Error& error) {
+    Log::Error("{}", error.what());
     source.Close();
     return;
   }
-  // Whole messages wait too when a read ends in the middle of a later one.
-  if (!tempReceive.ends_with(kPvpMessageEnd)) return;
-
-  if (QueueMessages(std::exchange(tempReceive, {}), waiting)) return;
+  if (!received || QueueMessages(*received, waiting)) return;
   Log::Error("more than {} messages or {} bytes from the room wait for the scripts",
              kMaxWaitingMessages, kMaxWaitingBytes);
   source.Close();
@@ -86,16 +84,7 @@ void SocketHelper::SocketReceiveHandler(TcpSocketClient& source,
 bool SocketHelper::QueueMessages(std::string_view received,
                                  const std::shared_ptr<WaitingTally>& waiting) {
   const std::lock_guard lock(queueMutex);
-  for (size_t start = 0; start < received.size();) {
-    const size_t end = received.find(kPvpMessageEnd, start);
-    const std::string_view line = received.substr(start, end - start);
-    start = end + 1;
-    if (line.empty()) continue;
-    auto message = WaitingMessage::Counted(std::string(line), waiting);
-    if (!message) return false;
-    recvQueue.Push(std::move(*message));
-  }
-  return true;
+  return RoomLines::Queue(received, waiting, recvQueue);
 }
 
 std::vector<WaitingMessage> SocketHelper::TakeLines() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/pvp_msg.h"
+#include "net/room_lines.h"
 #include "net/tcp_socket_client.h"
 #include "net/waiting_queue.h"
 #include "platform/core/event.h"
@@ -61,7 +62,7 @@ class SocketHelper : public Component {
   std::vector<WaitingMessage> TakeLines();
 
   std::shared_ptr<NetListener> listener;
-  std::string tempReceive;  ///< Not yet cut into messages. The worker's while there is a socket.
+  RoomLines lines;  ///< The worker's while there is a socket.
   std::mutex queueMutex;
   WaitingQueue recvQueue;                   ///< Whole messages, without their "$".
   std::unique_ptr<TcpSocketClient> socket;  ///< Last, so that it falls silent first.

@@ -160,7 +160,7 @@ TEST_F(PointerWidgetsTest, APlainDragCarriesACopyWithoutItsButtonToTheDrop) {
   player::Move(kCentre + Vector2{300, 10});
   const Ref<SceneObject> copy = UIDragItem::dragGameObject;
   ASSERT_TRUE(copy);
-  EXPECT_EQ(copy->GetTransform().Position().XY(), kCentre + Vector2(300, 10));
+  EXPECT_EQ(copy->GetTransform().Position().XY(), (kCentre + Vector2{300, 10}));
   EXPECT_FALSE(copy->GetComponent<Button>());
   player::Release(kCentre + Vector2{300, 10});
   EXPECT_FALSE(copy);

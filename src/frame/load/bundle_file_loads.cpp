@@ -11,7 +11,8 @@ namespace velkor {
 namespace {
 
 std::shared_ptr<Pending<AssetBundle>> StartLoad(const std::string& name) {
-  if (!IsPlainFileName(name)) return std::make_shared<Pending<AssetBundle>>(true);
+  if (!IsPlainFileName(name))
+    return std::make_shared<Pending<AssetBundle>>(Pending<AssetBundle>{true});
   return AssetBundle::LoadFromFileAsync(LoadTools::assetBundlePath() + '/' + name);
 }
 

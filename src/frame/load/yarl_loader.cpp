@@ -14,7 +14,7 @@ void YarlLoader::Describe(TypeBuilder<YarlLoader>& type) {
 
 void YarlLoader::LoadAssetBundle(const std::string& name, std::function<void()> action,
                                  int dependencies) {
-  listLoadData.push_back(std::make_shared<YarlLoaderData>(std::move(action), name));
+  listLoadData.push_back(std::make_shared<YarlLoaderData>(YarlLoaderData{std::move(action), name}));
   if (!IsRoutineRunning(bundleRoutine)) {
     bundleRoutine = StartRoutine(DoLoadAssetBundle(dependencies));
   }
@@ -22,7 +22,8 @@ void YarlLoader::LoadAssetBundle(const std::string& name, std::function<void()> 
 
 LoadTicket YarlLoader::LoadPrefab(const std::string& path, const std::string& name,
                                   PrefabCallback callback) {
-  auto request = std::make_shared<LoadPrefabDelayCall>(std::move(callback), name, ToLower(path));
+  auto request = std::make_shared<LoadPrefabDelayCall>(
+      LoadPrefabDelayCall{std::move(callback), name, ToLower(path)});
   const auto queueTemplate = [this, request] {
     listLoadPrefab.push_back(request);
     if (!IsRoutineRunning(prefabRoutine)) prefabRoutine = StartRoutine(DoLoadPrefab());

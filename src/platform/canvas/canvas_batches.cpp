@@ -1,10 +1,10 @@
 #include "platform/canvas/canvas_batches.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/clipping.h"
+#include "platform/core/backwards.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 
@@ -105,7 +105,7 @@ class Batcher {
   CanvasBatch& BatchFor(Ref<Material> material, Ref<Texture> texture, const Rect& area) {
     // The earliest that will do, which leaves the most room for what follows.
     CanvasBatch* found = nullptr;
-    for (const auto& batch : std::views::reverse(batches)) {
+    for (const auto& batch : Backwards{batches}) {
       if (batch->material == material && batch->texture == texture) found = batch.get();
       if (batch->Overlaps(area)) break;
     }

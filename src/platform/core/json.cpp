@@ -140,7 +140,7 @@ void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 Json Json::MergedOver(const Json& base) const {
-  const auto merged = std::make_shared<Document>(document->origin, NodeAt(base.node));
+  const auto merged = std::make_shared<Document>(Document{document->origin, NodeAt(base.node)});
   merged->root.merge_patch(NodeAt(node));
   return {merged, &merged->root, place};
 }

@@ -88,7 +88,8 @@ void Drawing::DrawScreen(RenderTexture* into) {
 
   // Pictures in textures are made first, since the screen's cameras may show them.
   std::vector<Ref<Camera>> cameras = Camera::All();
-  std::ranges::stable_partition(cameras, [](Ref<Camera> camera) { return bool(camera->target); });
+  std::stable_partition(cameras.begin(), cameras.end(),
+                        [](Ref<Camera> camera) { return bool(camera->target); });
   if (std::ranges::none_of(cameras, PaintsWholeScreen)) {
     gpu->Clear(screen, Rect::FromCorners({}, size), kBlack);
   }

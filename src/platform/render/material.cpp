@@ -14,7 +14,7 @@ struct DefaultMaterials {
 };
 
 template <class Map>
-const Map::mapped_type* Lookup(const Map& map, std::string_view key) {
+const typename Map::mapped_type* Lookup(const Map& map, std::string_view key) {
   const auto found = map.find(key);
   return found == map.end() ? nullptr : &found->second;
 }

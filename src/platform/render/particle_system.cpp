@@ -20,7 +20,8 @@ struct ParticleDice {
 
 float Roll(Spread spread) {
   std::minstd_rand& generator = World::Get<ParticleDice>().generator;
-  return Lerp(spread.min, spread.max, static_cast<float>(generator()) / std::minstd_rand::max());
+  return Lerp(spread.min, spread.max,
+              static_cast<float>(generator()) / static_cast<float>(std::minstd_rand::max()));
 }
 
 float RollAround(float reach) {

@@ -20,7 +20,7 @@ double Now(bool isRealTime) {
 
 RoutineId Scheduler::Start(Component& owner, Routine routine, std::string name) {
   const RoutineId id = ++lastId;
-  runs.push_back(std::make_unique<Run>(id, owner, std::move(name), std::move(routine)));
+  runs.push_back(std::make_unique<Run>(Run{id, owner, std::move(name), std::move(routine)}));
   Advance(*runs.back());
   return id;
 }

@@ -82,8 +82,8 @@ ScriptValue Binding::Hold(lua_State* lua, int index) {
   if (lua_isnoneornil(lua, index)) return value;
   const int luaType = lua_type(lua, index);
   lua_pushvalue(lua, index);
-  value.held = std::make_shared<ScriptValue::Held>(Of(lua).weak_from_this(),
-                                                   luaL_ref(lua, LUA_REGISTRYINDEX), luaType);
+  value.held = std::shared_ptr<ScriptValue::Held>(
+      new ScriptValue::Held{Of(lua).weak_from_this(), luaL_ref(lua, LUA_REGISTRYINDEX), luaType});
   return value;
 }
 

@@ -48,7 +48,9 @@ bool ReadShortForm(lua_State* lua, int index, const MethodInfo& shortForm, void*
 bool ReadRecord(lua_State* lua, int index, ValueView value, Match match) {
   const TypeInfo& type = *value.type->Described();
   const Box* box = ToBox(lua, index);
-  if (box && (box->kind == Box::Kind::Record || box->kind == Box::Kind::Shared)) {
+  // Only a value's box holds one: a class's, such as Vector2 itself, holds none.
+  if (box && box->kind != Box::Kind::Record && box->kind != Box::Kind::Shared) box = nullptr;
+  if (box) {
     if (const void* source = box->type->CastTo(type, box->self)) {
       value.type->Copy(value.address, source);
       return true;

@@ -1,6 +1,6 @@
 #include "platform/tween/tweens.h"
 
-#include <ranges>
+#include "platform/core/backwards.h"
 
 namespace velkor {
 namespace {
@@ -12,7 +12,7 @@ struct SequenceStep {
 
 void SeekSequence(const std::vector<SequenceStep>& steps, double time) {
   // After a loop the later steps are undone, the last first, before the earlier ones write.
-  for (const SequenceStep& step : std::views::reverse(steps)) {
+  for (const SequenceStep& step : Backwards{steps}) {
     if (step.startsAt > time) step.run->Seek(-1);
   }
   for (const SequenceStep& step : steps) {

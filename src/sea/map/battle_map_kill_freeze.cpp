@@ -1,5 +1,4 @@
-#include <ranges>
-
+#include "platform/core/backwards.h"
 #include "platform/core/type_builder.h"
 #include "sea/entities/flotage/camp_flotage.h"
 #include "sea/entities/ships/monster.h"
@@ -28,7 +27,7 @@ bool Kill(SeaList<Ship>& list, Ref<Ship> ship, bool beKilled) {
 template <class Ship>
 void KillEach(SeaList<Ship>& list, bool beKilled) {
   const std::vector<Ref<Ship>> doomed = list.All();
-  for (const Ref<Ship> ship : std::views::reverse(doomed)) {
+  for (const Ref<Ship> ship : Backwards{doomed}) {
     Kill(list, ship, beKilled);
   }
 }

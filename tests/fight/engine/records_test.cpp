@@ -47,7 +47,8 @@ TEST_F(Records, EveryKindOfReportReadsBackAsItsClass) {
 TEST_F(Records, AReportWithoutAClassIsAPlainOne) {
   for (const char* json : {R"({"id": 2, "type": "TeamPoint"})", R"({"id": 2})"}) {
     const auto report = ReportPocoJsonSerializerStrategy::DeserializeObject(json);
-    EXPECT_EQ(typeid(*report), typeid(FightReport));
+    const FightReport& read = *report;
+    EXPECT_EQ(typeid(read), typeid(FightReport));
     EXPECT_EQ(report->id, 2);
   }
   EXPECT_THAT([] { FightReplayText::Parse("{}"); }, Fails("no \"&\""));

@@ -107,7 +107,8 @@ TEST_F(SettingsStore, ReadBackAfterARestartWhatWasStoredOrRefuseIt) {
       {"\xf4\x90\x80\x80", false},  // beyond the last character
   };
   InNewRun([] { Settings::SetText("name", "old"); });
-  for (const auto& [text, isStored] : cases) {
+  for (const auto& [stored, isStored] : cases) {
+    const auto& text = stored;
     InNewRun([&] {
       Settings::SetText("name", text);
       Settings::SetText(text, "value");

@@ -98,7 +98,8 @@ TEST_F(Templates, MistakesNameTheFileAndTheField) {
       {R"({"children": [{"name": "a", "from": "Root"}]})", "Root.json is built from itself"},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&] { Spawn(text); }, Fails(message));
+    const auto& source = text;
+    EXPECT_THAT([&] { Spawn(source); }, Fails(message));
   }
 }
 

@@ -115,6 +115,17 @@ TEST_F(CanvasTest, SwitchingAModifierRebuildsTheMesh) {
   EXPECT_EQ(image.Geometry().Indices().size(), 6);
 }
 
+TEST_F(CanvasTest, ShadowsStackOnlyUpToTheBoundOnVertices) {
+  // An image is 6 vertices, and each outline makes nine of every one: a sixth would pass 2^20.
+  std::string outlines;
+  for (int number = 2; number <= 7; ++number)
+    outlines += fmt::format(R"(, "Outline#{}": {{}})", number);
+  auto& image = Put<Image>(R"({"RectTransform": {}, "Image": {}, "Outline": {})" + outlines + "}");
+  Step();
+  EXPECT_EQ(image.Geometry().Indices().size(), 6 * 9 * 9 * 9 * 9 * 9);
+  EXPECT_EQ(log.Take(LogLevel::Error, "Outline would make 3188646 vertices, more than 1048576"), 2);
+}
+
 TEST_F(CanvasTest, FillsShowTheRightPart) {
   auto& image = Put<Image>(R"({"RectTransform": {}, "Image": {"imageType": "Filled"}})");
   const struct {

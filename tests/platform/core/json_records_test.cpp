@@ -82,7 +82,8 @@ TEST(JsonRecords, ErrorsNameThePlace) {
       {std::string(100000, '['), "nested too deeply"},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&] { FromJson<Ship>(text, "ship.txt"); }, Fails(message));
+    const auto& source = text;
+    EXPECT_THAT([&] { FromJson<Ship>(source, "ship.txt"); }, Fails(message));
   }
 }
 

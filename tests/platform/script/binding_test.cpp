@@ -115,6 +115,13 @@ TEST_F(Binding, ValuesCrossUnchanged) {
   }
 }
 
+TEST_F(Binding, AClassIsNoValueOfItself) {
+  for (const char* script : {"bird.transform.position = Vector2",
+                             "bird.transform.position = Vector3", "bird.color = Color"}) {
+    EXPECT_THAT([&] { lua->Run(script); }, Fails("the value: expected")) << script;
+  }
+}
+
 TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
   lua->CompileTrusted("stdout = io.stdout", "tool").Call();  // A userdata of no bound type.
   lua->Run("dead = SceneObject('Dead').transform; dead.sceneObject:Destroy()");
@@ -139,7 +146,8 @@ TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
       {"bird.sceneObject:AddComponent(Time)", "Time is no component"},
   };
   for (const auto& [script, message] : cases) {
-    EXPECT_THAT([&] { lua->Run(script); }, Fails(message));
+    const auto& source = script;
+    EXPECT_THAT([&] { lua->Run(source); }, Fails(message));
   }
 }
 
@@ -181,7 +189,8 @@ TEST_F(Binding, NumbersAndVectorsGoInAsAnyValue) {
       {"bird.transform.localPosition = nil",
        "Transform.localPosition: ", "expected Vector3, got nil"},
   };
-  for (const auto& [script, member, problem] : cases) {
+  for (const auto& [source, member, problem] : cases) {
+    const auto& script = source;
     EXPECT_THAT([&] { lua->Run(script); }, Fails(member)) << script;
     EXPECT_THAT([&] { lua->Run(script); }, Fails(problem)) << script;
   }

@@ -59,7 +59,8 @@ TEST_F(ScriptLibraries, WhatReachesTheDeviceIsALuaErrorThatNamesIt) {
       {"assert(load(string.dump(function() end)))", "attempt to load a binary chunk"},
       {"assert(load(string.dump(function() end), 'x', 'b'))", "attempt to load a binary chunk"},
   };
-  for (const auto& [source, message] : cases) {
+  for (const auto& [script, message] : cases) {
+    const auto& source = script;
     EXPECT_THAT([&] { lua.Run(source); }, Fails(message)) << source;
     EXPECT_FALSE(lua.Run(fmt::format("return (pcall(load({:?})))", source)).As<bool>()) << source;
   }
@@ -96,7 +97,8 @@ TEST_F(ScriptLibraries, OnlyATrustedChunkSeesTheDevicesLibraries) {
       {"return os.getenv('VELKOR_TRUSTED_PROBE')", "os.getenv is not available to scripts"},
       {"return package.loaded.os.exit", "os.exit is not available to scripts"},
   };
-  for (const auto& [source, message] : cases) {
+  for (const auto& [script, message] : cases) {
+    const auto& source = script;
     EXPECT_THAT([&] { lua.Run(source); }, Fails(message)) << source;
   }
   EXPECT_THAT([&] { lua.CompileTrusted("dofile('/etc/passwd')", "tool").Call(); },

@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <ranges>
 
 #include "fight/engine/duel/fight_composite.h"
 #include "fight/engine/duel/fight_composite_role.h"
 #include "fight/engine/fight_math.h"
+#include "platform/core/backwards.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
@@ -131,7 +131,7 @@ void FightCompositeRole::WeaponBallClick(int ballId) {
 
 void FightCompositeRole::UpdateBalls(float time) {
   std::erase_if(listBall, [time](const auto& ball) { return ball.endTime < time; });
-  for (FightCompositeBall& ball : listBall | std::views::reverse) {
+  for (FightCompositeBall& ball : Backwards{listBall}) {
     if (ball.sendFallReport || ball.fallStartTime <= 0 || time <= ball.fallStartTime) continue;
     AddDanger(DangerType::kSpecialBallFall, ball.id, ball.fallStartTime, ball.fallEndTime);
     ball.sendFallReport = true;

@@ -1,7 +1,6 @@
 #include "fight/engine/duel/role_kinds.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "fight/engine/duel/fight_composite.h"
 #include "platform/core/log.h"
@@ -43,9 +42,11 @@ void FightCompositeMonster::GetReport(float time, FightReports& listReport) {
 }
 
 void FightCompositeMonster::UseCard(const std::string& skillId) {
-  const auto inReach = listSkill | std::views::take(kMonsterCardsInReach);
-  const auto card = std::ranges::find(inReach, skillId, &FightCompositeSkill::skillId);
-  if (card == inReach.end()) return;
+  const auto inReach =
+      listSkill.begin() + std::min<ptrdiff_t>(std::ssize(listSkill), kMonsterCardsInReach);
+  const auto card =
+      std::ranges::find(listSkill.begin(), inReach, skillId, &FightCompositeSkill::skillId);
+  if (card == inReach) return;
 
   if (fightComposite && fightComposite->tables.dicSkillInfo.Find(skillId)) {
     CastSkill(skillId);

@@ -121,7 +121,8 @@ Animator::VisitPtr Animator::VisitOf(int layer) {
 void Animator::Switch(int layer, int state, double time) {
   const std::shared_ptr<const AnimatorGraph>& graph = controller->Graph();
   const std::shared_ptr<const AnimatorState> next(graph, &graph->layers[layer].states[state]);
-  const VisitPtr left = std::exchange(visits[layer], std::make_shared<Visit>(next, layer, time));
+  const VisitPtr left =
+      std::exchange(visits[layer], std::make_shared<Visit>(Visit{next, layer, time}));
   if (!left || !left->hasBegun) return;
   for (const auto& hook : left->state->hooks)
     Guarded([&] { hook->OnExit(*this); });

@@ -1,7 +1,6 @@
 #include "sea/map/currents/ocean_current.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/core/curve.h"
 #include "platform/core/type_builder.h"
@@ -144,8 +143,9 @@ void OceanCurrent::EnterOceanCurrent(PlayerShip& other) {
   other.MoveOnOceanCurrent();
 
   const Vector3 pos = other.GetTransform().Position();
-  const auto backwards = std::views::reverse(pathPoints);
-  if (std::ranges::min_element(backwards, {}, DistanceFrom(pos)) == backwards.begin()) {
+  const auto nearest =
+      std::ranges::min_element(pathPoints.rbegin(), pathPoints.rend(), {}, DistanceFrom(pos));
+  if (nearest == pathPoints.rbegin()) {
     return LetOut(other, FinalDirection());
   }
   other.SetSpeedAcce(kRidingBoost);
