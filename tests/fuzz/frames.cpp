@@ -84,7 +84,10 @@ void ReadRoomMessages(std::string_view stream) {
     // A frame between pieces.
     for (const std::string_view piece : Pieces(stream, SeedOf(stream) / 3)) {
       const std::optional<std::string> whole = lines.Feed(piece);
-      if (whole && !RoomLines::Queue(*whole, waiting, received)) return;
+      if (whole && !RoomLines::Queue(*whole, waiting, received)) {
+        Expect(waiting->IsDropped(), "a refused message hangs the connection up");
+        return;
+      }
       Handle(received, scripts);
     }
   } catch (const Error&) {
