@@ -3,9 +3,9 @@
 //
 // Each step takes a byte for what to do and more for whom and with what; see `Decode`. The calls
 // reach the classes of the engine's data, scene, asset, layout, widget and motion libraries, not
-// the device or network. Of the file system they reach only AssetBundle.LoadFromFile, which reads
-// the path it is given: the texts a call passes are a few short names (see `Argument`), relative
-// to where the target runs, and nothing is written. Some steps reach for the device through the
+// the device or network. They do reach the file system through AssetBundle.LoadFromFile, which
+// reads the bundle at the path it is given: the texts a call passes are a few short names (see
+// `Argument`), relative to where the target runs. Some steps reach for the device through the
 // standard libraries instead, which must be refused as out of a script's reach.
 
 #include <fmt/format.h>
