@@ -66,6 +66,36 @@ std::vector<BundleFile> ReadBundles(const std::string& text) {
   return bundles;
 }
 
+uint64_t Little(std::string_view bytes, size_t at, size_t size) {
+  uint64_t value = 0;
+  for (size_t i = size; i-- > 0;)
+    value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+/// Whether the central directory of the zip `bytes` claims an entry that unpacks, beyond its first
+/// MiB, to more than 100 times what it takes: a bundle the loader is to refuse, as docs/limits.md
+/// promises. Only a zip without a closing comment is read; any other gives false.
+bool ClaimsTooMuch(std::string_view bytes) {
+  constexpr size_t kEndSize = 22;
+  constexpr size_t kEntrySize = 46;
+  constexpr uint64_t kRatioFree = 1 << 20;
+  constexpr uint64_t kRatio = 100;
+  if (bytes.size() < kEndSize) return false;
+  const size_t end = bytes.size() - kEndSize;
+  if (Little(bytes, end, 4) != 0x06054b50) return false;
+  uint64_t entries = Little(bytes, end + 10, 2);
+  size_t at = Little(bytes, end + 16, 4);
+  for (; entries > 0 && at + kEntrySize <= end && Little(bytes, at, 4) == 0x02014b50; --entries) {
+    const uint64_t packed = Little(bytes, at + 20, 4);
+    const uint64_t unpacked = Little(bytes, at + 24, 4);
+    if (unpacked > kRatioFree && unpacked / kRatio > packed) return true;
+    at += kEntrySize + Little(bytes, at + 28, 2) + Little(bytes, at + 30, 2) +
+          Little(bytes, at + 32, 2);
+  }
+  return false;
+}
+
 void LoadEverything(AssetBundle& bundle) {
   std::vector<const TypeInfo*> types;
   for (const TypeInfo* type : World::Get<TypeRegistry>().All()) {
@@ -102,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const BundleFile& bundle : bundles) {
     if (const Ref<AssetBundle> loaded = LoadTools::Load(bundle.file)) {
       Expect(loaded->Name() == ToLower(bundle.file), "a bundle is only the one its file names");
+      Expect(!(bundle.index.empty() && ClaimsTooMuch(text)), "a bomb is refused");
       LoadEverything(*loaded);
     }
   }

@@ -31,12 +31,23 @@ void ReadFrames(std::string_view stream) {
   LuaNetQueues scripts;
   FrameParser parser;
   std::string framed;
+  size_t queued = 0;
+  size_t queuedBytes = 0;
   try {
     for (const std::string_view piece : Pieces(stream, SeedOf(stream))) {
       parser.Feed(piece, [&](std::string payload) {
         framed += PrefixLength(payload);
+        const size_t size = payload.size();
         auto message = WaitingMessage::Counted(std::move(payload), waiting);
-        if (!message) throw Error("too many wait");
+        if (!message) {
+          Expect(queued == kMaxWaitingMessages || queuedBytes + size > kMaxWaitingBytes,
+                 "a message is refused only past a bound");
+          Expect(waiting->IsDropped(), "a refused message hangs the connection up");
+          throw Error("too many wait");
+        }
+        ++queued;
+        queuedBytes += size;
+        Expect(queued <= kMaxWaitingMessages, "no more messages wait than the bound");
         scripts.ReceiveFromSocket(std::move(*message));
       });
     }
@@ -73,7 +84,10 @@ void ReadRoomMessages(std::string_view stream) {
     // A frame between pieces.
     for (const std::string_view piece : Pieces(stream, SeedOf(stream) / 3)) {
       const std::optional<std::string> whole = lines.Feed(piece);
-      if (whole && !RoomLines::Queue(*whole, waiting, received)) return;
+      if (whole && !RoomLines::Queue(*whole, waiting, received)) {
+        Expect(waiting->IsDropped(), "a refused message hangs the connection up");
+        return;
+      }
       Handle(received, scripts);
     }
   } catch (const Error&) {

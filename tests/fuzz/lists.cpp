@@ -1,6 +1,8 @@
 // The resource server's version list, and the build information that names the servers. A long
 // list can be written short, as `Unfold` reads it.
 
+#include <algorithm>
+
 #include "frame/boot/build_info_text.h"
 #include "frame/boot/game_config.h"
 #include "frame/update/asset_list.h"
@@ -19,6 +21,9 @@ void ReadVersionList(std::string_view text) {
   } catch (const Error&) {
     return;
   }
+  Expect(text.size() <= AssetList::kMaxBytes, "a list past the byte cap is refused");
+  Expect(static_cast<size_t>(std::ranges::count(text, '\n')) < AssetList::kMaxLines,
+         "a list past the line cap is refused");
   // The local list is written from a server's, and must read back as the same bundles.
   const std::string local = list.ToText();
   const AssetList again = AssetList::Parse(local);

@@ -2,9 +2,11 @@
 // scripts, each run in a script state, with frames run in between.
 //
 // Each step takes a byte for what to do and more for whom and with what; see `Decode`. The calls
-// reach only the classes of the engine's data, scene, layout, widget and motion libraries, not the
-// device, network or file system, so that a run touches nothing outside its world. Some steps
-// reach for the device through the standard libraries instead, which must be a Lua error.
+// reach the classes of the engine's data, scene, asset, layout, widget and motion libraries, not
+// the device or network. They do reach the file system through AssetBundle.LoadFromFile, which
+// reads the bundle at the path it is given: the texts a call passes are a few short names (see
+// `Argument`), relative to where the target runs. Some steps reach for the device through the
+// standard libraries instead, which must be refused as out of a script's reach.
 
 #include <fmt/format.h>
 
@@ -204,8 +206,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Log::Info("{}", call.lua);
         Expect(!call.reachesDevice, call.lua);
       } catch (const Error& error) {
-        // A Lua error is the right answer to a wrong call.
-        Log::Info("{}: {}", call.lua, error.what());
+        // A Lua error is the right answer to a wrong call. One that reaches for the device must be
+        // refused for that, not for its arguments, which the full library would refuse too.
+        const std::string_view message = error.what();
+        Expect(!call.reachesDevice ||
+                   message.find("is not available to scripts") != std::string_view::npos ||
+                   message.find("attempt to load a binary chunk") != std::string_view::npos,
+               fmt::format("{} is refused as out of reach: {}", call.lua, message));
+        Log::Info("{}: {}", call.lua, message);
       }
     }
     World::Current().Step(0.02);
