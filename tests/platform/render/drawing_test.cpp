@@ -141,6 +141,26 @@ TEST_F(DrawingTest, ASpriteShowsEachNewColour) {
   }
 }
 
+TEST_F(DrawingTest, ASpriteScaledOutOfTheRealsDrawsNothing) {
+  Sprite sprite(std::make_unique<Texture>(2, 2, [](std::span<Color32> pixels) {
+    std::ranges::fill(pixels, Color32{255, 255, 255, 255});
+  }));
+  sprite.pixelsPerUnit = 1;
+  const auto shown = Add<SpriteRenderer>();
+  shown->sprite = sprite;
+  shown->color = Color::Parse("#00f");
+  // Each keeps two axes with an area, so only its corners can tell that it is broken.
+  const float nan = std::nanf("");
+  for (const Vector3 scale :
+       {Vector3{1, 1, kInfinity}, {1, 1, nan}, {nan, 1, 1}, {1, -kInfinity, 1}}) {
+    const auto broken = Add<SpriteRenderer>();
+    broken->sprite = sprite;
+    broken->GetTransform().SetLocalScale(scale);
+    EXPECT_THAT(ColorAt(0, 0), Looks("#00f")) << scale.x << " " << scale.y << " " << scale.z;
+    broken->SetEnabled(false);
+  }
+}
+
 TEST_F(DrawingTest, RefilledTexturesAndMeshesShow) {
   const auto square = Square("Sprite", "#fff");
   const Ref<Material> material = square->OwnMaterial();
