@@ -73,7 +73,11 @@ void DrawList::AddQuads(Paint paint, std::span<const Vertex> corners, const Matr
 void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 color,
                        const Matrix& toWorld) {
   // The commonest shape of all, so its corners go straight into place.
-  Extend(paint, nullptr, false, std::size(kQuadTriangles));
+  if (Continues(paint, nullptr, false)) {
+    batches.back().count += std::size(kQuadTriangles);
+  } else {
+    Extend(paint, nullptr, false, std::size(kQuadTriangles));
+  }
   const auto base = static_cast<uint32_t>(vertexCount);
   const Vector2 max = rect.Max();
   const Vector2 uvMax = uv.Max();
@@ -93,7 +97,7 @@ void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 co
   const Lanes flat = column(2) * 0.0f;
   const Lanes origin = column(3);
 
-  Vertex* corner = MoreVertices(4);
+  Vertex* corner = Grow(vertices, vertexCount, 4);
   const auto place = [&](Vertex& vertex, Lanes x, Lanes y, Vector2 texel) {
     const Lanes position = x + y + flat + origin;
     // The fourth number lands on the colour, which is written after it.
@@ -105,7 +109,7 @@ void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 co
   place(corner[1], left, top, {uv.x, uvMax.y});
   place(corner[2], right, top, uvMax);
   place(corner[3], right, bottom, {uvMax.x, uv.y});
-  uint32_t* room = MoreIndices(std::size(kQuadTriangles));
+  uint32_t* room = Grow(indices, indexCount, std::size(kQuadTriangles));
   for (size_t i = 0; i < std::size(kQuadTriangles); ++i) {
     room[i] = base + kQuadTriangles[i];
   }

@@ -35,13 +35,8 @@ void SpriteRenderer::DrawWith(DrawList& list, const Material& material) {
     drawnColor = color;
     drawnBytes = Color32::From(color);
   }
-  list.AddRect(paint, Flipped(shown->LocalRect()), shown->Uv(), drawnBytes,
+  list.AddRect(paint, Flipped(shown->LocalRect()), shown->UvIn(*texture), drawnBytes,
                GetTransform().LocalToWorld());
-}
-
-Rect SpriteRenderer::Flipped(const Rect& rect) const {
-  const Vector2 sign{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
-  return Rect::FromCorners(Scale(rect.Min(), sign), Scale(rect.Max(), sign));
 }
 
 }  // namespace velkor
