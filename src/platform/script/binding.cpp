@@ -3,8 +3,6 @@
 namespace velkor {
 namespace {
 
-constexpr char kBoxMark = 0;
-
 /// A Lua error on its way through C++.
 class ScriptError : public Error {
  public:
@@ -93,11 +91,6 @@ void Binding::Push(lua_State* lua, const ScriptValue& value) {
   } else {
     lua_pushnil(lua);
   }
-}
-
-Box* ToBox(lua_State* lua, int index) {
-  auto* box = static_cast<Box*>(lua_touserdata(lua, index));
-  return box && lua_rawlen(lua, index) >= sizeof(Box) && box->mark == &kBoxMark ? box : nullptr;
 }
 
 Box& NewBox(lua_State* lua, Box::Kind kind, const TypeInfo* type, size_t payloadSize) {

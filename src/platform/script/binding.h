@@ -28,9 +28,10 @@ inline constexpr size_t kQuickSize = 16;
 
 /// How a call read directly takes one parameter, worked out when the overloads are kept.
 struct QuickParameter {
-  const ValueType* scalar;  ///< The number or boolean given by Lua.
+  ValueKind kind;  ///< Of the number or boolean given by Lua: Bool, Integer, Float or Double.
   bool isOptional = false;
-  size_t offset = 0;  ///< Of the scalar within the optional.
+  const IntegerType* integer = nullptr;  ///< For an integer or an enum.
+  size_t offset = 0;                     ///< Of the scalar within the optional.
   /// The optional's bytes without a value, and with a default one.
   alignas(std::max_align_t) std::byte empty[kQuickSize] = {};
   alignas(std::max_align_t) std::byte given[kQuickSize] = {};
@@ -41,6 +42,8 @@ struct QuickParameter {
 struct QuickCall {
   const MethodInfo* method = nullptr;  ///< Null where there is no such overload.
   std::vector<QuickParameter> parameters;
+  /// Its result is a trivial record, made straight in a new box.
+  bool isRecordResult = false;
 };
 
 /// The methods of one class that share a name.
@@ -86,6 +89,9 @@ class Binding : public std::enable_shared_from_this<Binding> {
   lua_State* main;
 };
 
+/// Its address begins every userdata of ours.
+inline constexpr char kBoxMark = 0;
+
 /// What every userdata of ours holds.
 struct Box {
   enum class Kind {
@@ -120,7 +126,10 @@ struct Share {
 };
 
 /// Null for any other value.
-Box* ToBox(lua_State* lua, int index);
+inline Box* ToBox(lua_State* lua, int index) {
+  auto* box = static_cast<Box*>(lua_touserdata(lua, index));
+  return box && lua_rawlen(lua, index) >= sizeof(Box) && box->mark == &kBoxMark ? box : nullptr;
+}
 /// Pushes a box with room for a payload, and no metatable yet.
 Box& NewBox(lua_State* lua, Box::Kind kind, const TypeInfo* type, size_t payloadSize = 0);
 /// The `__gc` of boxes with a payload.
@@ -156,12 +165,9 @@ std::string DescribeValue(lua_State* lua, int index);
 void PushClass(lua_State* lua, const TypeInfo& type);
 /// Gives the box on top of the stack the metatable of its class.
 void SetInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting);
-/// Keeps the set for the life of the state, with what speeds up its calls.
-const Overloads& KeepOverloads(lua_State* lua, Overloads overloads);
-void PushMethod(lua_State* lua, Overloads overloads);
-/// Calls the first overload that suits the stack above its first `skipped` values, such as the
-/// class that a constructor is called on, and pushes its result.
-int CallOverloads(lua_State* lua, const Overloads& overloads, int skipped = 0);
+/// Pushes a function that calls the first of the overloads that suits its arguments. A
+/// constructor's are called on the class, which comes before them.
+void PushMethod(lua_State* lua, Overloads overloads, bool isConstructor = false);
 
 /// Raises a Lua error with the script's current place before it.
 [[noreturn]] void RaiseError(lua_State* lua, const std::string& message);

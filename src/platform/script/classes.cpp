@@ -98,11 +98,6 @@ int ToText(lua_State* lua) {
   return 1;
 }
 
-/// `Class(...)` of a class with described constructors, whose overloads are the upvalue.
-int ConstructByOverloads(lua_State* lua) {
-  return CallOverloads(lua, *static_cast<Overloads*>(lua_touserdata(lua, lua_upvalueindex(1))), 1);
-}
-
 /// `Class(...)` of a class without constructors: a record from its fields in order.
 int Construct(lua_State* lua) {
   const TypeInfo& type = *SelfBox(lua).type;
@@ -229,8 +224,7 @@ void PushClass(lua_State* lua, const TypeInfo& type) {
       for (const MethodInfo& constructor : type.constructors) {
         overloads.methods.push_back(&constructor);
       }
-      lua_pushlightuserdata(lua, const_cast<Overloads*>(&KeepOverloads(lua, std::move(overloads))));
-      lua_pushcclosure(lua, Edge<ConstructByOverloads>, 1);
+      PushMethod(lua, std::move(overloads), true);
       lua_setfield(lua, -2, "__call");
     }
     lua_setmetatable(lua, -2);
