@@ -93,11 +93,6 @@ void Binding::Push(lua_State* lua, const ScriptValue& value) {
   }
 }
 
-Box& NewBox(lua_State* lua, Box::Kind kind, const TypeInfo* type, size_t payloadSize) {
-  void* memory = lua_newuserdatauv(lua, sizeof(Box) + payloadSize, 0);
-  return *new (memory) Box{&kBoxMark, kind, type, nullptr, nullptr, {}};
-}
-
 int CollectBox(lua_State* lua) {
   Box* box = ToBox(lua, 1);
   if (!box || !box->payloadType) return 0;

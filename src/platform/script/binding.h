@@ -53,6 +53,36 @@ struct Overloads {
   std::vector<QuickCall> byStackSize;  ///< By the size of the Lua stack at the call.
 };
 
+/// The members of one metatable by the address of their names' Lua strings, which the members
+/// table keeps alive: `__index` and `__newindex` find a member with no lookup in that table.
+class MemberKeys {
+ public:
+  struct Member {
+    const void* key = nullptr;
+    const FieldInfo* field = nullptr;  ///< Null for a method or an enum value.
+    int reference = LUA_NOREF;         ///< In the registry, of a method or an enum value.
+  };
+
+  explicit MemberKeys(std::vector<Member> members);
+  /// Null for any other key. `key` is what `lua_topointer` gives, null for a number.
+  const Member* Find(const void* key) const {
+    if (!key) return nullptr;
+    for (size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+      if (slots[slot].key == key) return &slots[slot];
+      if (!slots[slot].key) return nullptr;
+    }
+  }
+
+ private:
+  size_t SlotOf(const void* key) const {
+    return (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15u >> shift;
+  }
+
+  std::vector<Member> slots;  ///< At least half of them empty.
+  size_t mask = 0;
+  int shift = 64;
+};
+
 inline bool IsAssignable(const FieldInfo& field) {
   return (field.flags & Scripted) && !(field.flags & ReadOnly) && field.IsWritable();
 }
@@ -76,6 +106,7 @@ class Binding : public std::enable_shared_from_this<Binding> {
   bool isClosed = false;
   LuaState::Loader loader;
   std::deque<Overloads> overloadSets;  ///< Closures point into it.
+  std::deque<MemberKeys> memberKeys;   ///< And into this.
 
   // All of these are references into Lua's registry.
   std::unordered_map<const TypeInfo*, int> metatables[2];  ///< Without and with a finalizer.
@@ -131,7 +162,10 @@ inline Box* ToBox(lua_State* lua, int index) {
   return box && lua_rawlen(lua, index) >= sizeof(Box) && box->mark == &kBoxMark ? box : nullptr;
 }
 /// Pushes a box with room for a payload, and no metatable yet.
-Box& NewBox(lua_State* lua, Box::Kind kind, const TypeInfo* type, size_t payloadSize = 0);
+inline Box& NewBox(lua_State* lua, Box::Kind kind, const TypeInfo* type, size_t payloadSize = 0) {
+  void* memory = lua_newuserdatauv(lua, sizeof(Box) + payloadSize, 0);
+  return *new (memory) Box{&kBoxMark, kind, type, nullptr, nullptr, {}};
+}
 /// The `__gc` of boxes with a payload.
 int CollectBox(lua_State* lua);
 
