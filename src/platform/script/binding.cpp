@@ -102,6 +102,10 @@ int CollectBox(lua_State* lua) {
   return 0;
 }
 
+void ThrowAsMember(const TypeInfo& type, const std::string& member, const std::exception& problem) {
+  throw Error("{}.{}: {}", type.name, member, problem.what());
+}
+
 void RaiseError(lua_State* lua, const std::string& message) {
   luaL_where(lua, 1);
   lua_pushlstring(lua, message.data(), message.size());

@@ -216,13 +216,17 @@ int Edge(lua_State* lua) {
   }
 }
 
+/// Throws `problem` again with the member's name before its message.
+[[noreturn]] void ThrowAsMember(const TypeInfo& type, const std::string& member,
+                                const std::exception& problem);
+
 /// Runs `step`, and puts the member's name before the message of what it throws.
 template <class Step>
 decltype(auto) AsMember(const TypeInfo& type, const std::string& member, Step&& step) {
   try {
     return step();
   } catch (const std::exception& problem) {
-    throw Error("{}.{}: {}", type.name, member, problem.what());
+    ThrowAsMember(type, member, problem);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/text.h"
 #include "platform/script/binding.h"
@@ -118,8 +119,8 @@ bool RefusesNone(const Parameter& parameter) {
 }
 
 /// Exactly what the general reading accepts at its strictest, or false. `luaType` is the value's.
-inline bool ReadScalar(lua_State* lua, int index, int luaType, const QuickParameter& parameter,
-                       std::byte* address) {
+[[gnu::always_inline]] inline bool ReadScalar(lua_State* lua, int index, int luaType,
+                                              const QuickParameter& parameter, std::byte* address) {
   switch (parameter.kind) {
     case ValueKind::Bool:
       *reinterpret_cast<bool*>(address) = lua_toboolean(lua, index);
@@ -138,8 +139,8 @@ inline bool ReadScalar(lua_State* lua, int index, int luaType, const QuickParame
   }
 }
 
-inline bool ReadQuick(lua_State* lua, int index, const QuickParameter& parameter,
-                      std::byte* address) {
+[[gnu::always_inline]] inline bool ReadQuick(lua_State* lua, int index,
+                                             const QuickParameter& parameter, std::byte* address) {
   const int luaType = lua_type(lua, index);
   if (!parameter.isOptional) return ReadScalar(lua, index, luaType, parameter, address);
   // The optional is trivial, so its bytes made once serve each call.
@@ -169,9 +170,60 @@ QuickParameter QuickParameterOf(const ValueType& type) {
   return parameter;
 }
 
+/// Room for the arguments of a call read directly, and their addresses.
+struct QuickArguments {
+  alignas(std::max_align_t) std::byte values[MethodInfo::kMaxParameters][kQuickSize];
+  void* addresses[MethodInfo::kMaxParameters];
+};
+
+template <size_t... kIndex>
+[[gnu::always_inline]] inline bool ReadEach(lua_State* lua, int first,
+                                            const QuickParameter* parameters,
+                                            QuickArguments& arguments,
+                                            std::index_sequence<kIndex...>) {
+  ((arguments.addresses[kIndex] = arguments.values[kIndex]), ...);
+  return (ReadQuick(lua, first + static_cast<int>(kIndex), parameters[kIndex],
+                    arguments.values[kIndex]) &&
+          ...);
+}
+
+/// False when an argument does not suit.
+[[gnu::always_inline]] inline bool ReadArguments(lua_State* lua, int first,
+                                                 const QuickParameter* parameters, size_t count,
+                                                 QuickArguments& arguments) {
+  // Most methods take few numbers, and a loop of two or three turns would cost as much again.
+  switch (count) {
+    case 0:
+      return true;
+    case 1:
+      return ReadEach(lua, first, parameters, arguments, std::make_index_sequence<1>());
+    case 2:
+      return ReadEach(lua, first, parameters, arguments, std::make_index_sequence<2>());
+    case 3:
+      return ReadEach(lua, first, parameters, arguments, std::make_index_sequence<3>());
+    default:
+      for (size_t i = 0; i < count; ++i) {
+        arguments.addresses[i] = arguments.values[i];
+        const int index = first + static_cast<int>(i);
+        if (!ReadQuick(lua, index, parameters[i], arguments.values[i])) return false;
+      }
+      return true;
+  }
+}
+
+/// Calls a method whose result is of no trivial record type, and pushes the result.
+[[gnu::noinline]] int InvokeAndPush(lua_State* lua, const MethodInfo& method, void* self,
+                                    void* const* arguments) {
+  const AnyValue result(*method.resultType);
+  method.Invoke(self, arguments, result.View().address);
+  PushValue(lua, result.View());
+  return 1;
+}
+
 /// The count of results, or -1 when the call needs the general matching, which also explains
 /// what is wrong with it. Nothing is changed before the call is known to suit.
-inline int CallQuickly(lua_State* lua, const Overloads& overloads, int skipped) {
+[[gnu::always_inline]] inline int CallQuickly(lua_State* lua, const Overloads& overloads,
+                                              int skipped) {
   const auto stackSize = static_cast<size_t>(lua_gettop(lua) - skipped);
   if (stackSize >= overloads.byStackSize.size()) return -1;
   const QuickCall& call = overloads.byStackSize[stackSize];
@@ -180,14 +232,9 @@ inline int CallQuickly(lua_State* lua, const Overloads& overloads, int skipped) 
 
   // Kept apart from `call`, which the calls into Lua could otherwise be taken to change.
   const QuickParameter* parameters = call.parameters.data();
-  const size_t count = call.parameters.size();
   const int first = skipped + (method->isStatic ? 1 : 2);
-  alignas(std::max_align_t) std::byte values[MethodInfo::kMaxParameters][kQuickSize];
-  void* addresses[MethodInfo::kMaxParameters];
-  for (size_t i = 0; i < count; ++i) {
-    addresses[i] = values[i];
-    if (!ReadQuick(lua, first + static_cast<int>(i), parameters[i], values[i])) return -1;
-  }
+  QuickArguments arguments;
+  if (!ReadArguments(lua, first, parameters, call.parameters.size(), arguments)) return -1;
   void* self = nullptr;
   if (!method->isStatic) {
     self = SelfOf(lua, *overloads.type, skipped + 1);
@@ -195,16 +242,11 @@ inline int CallQuickly(lua_State* lua, const Overloads& overloads, int skipped) 
   }
 
   if (!method->resultType) {
-    method->Invoke(self, addresses, nullptr);
+    method->Invoke(self, arguments.addresses, nullptr);
     return 0;
   }
-  if (call.isRecordResult) {
-    method->Invoke(self, addresses, PushNewRecord(lua, *method->resultType));
-    return 1;
-  }
-  const AnyValue result(*method->resultType);
-  method->Invoke(self, addresses, result.View().address);
-  PushValue(lua, result.View());
+  if (!call.isRecordResult) return InvokeAndPush(lua, *method, self, arguments.addresses);
+  method->Invoke(self, arguments.addresses, PushNewRecord(lua, *method->resultType));
   return 1;
 }
 
@@ -231,10 +273,13 @@ inline int CallQuickly(lua_State* lua, const Overloads& overloads, int skipped) 
 template <int kSkipped>
 int CallMethod(lua_State* lua) {
   const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(lua, lua_upvalueindex(1)));
-  return AsMember(*overloads.type, overloads.methods.front()->name, [&] {
+  // As AsMember, written out so that the quick call is inlined here.
+  try {
     const int results = CallQuickly(lua, overloads, kSkipped);
     return results >= 0 ? results : Dispatch(lua, overloads, kSkipped);
-  });
+  } catch (const std::exception& problem) {
+    ThrowAsMember(*overloads.type, overloads.methods.front()->name, problem);
+  }
 }
 
 /// Keeps the set for the life of the state, with what speeds up its calls.
