@@ -44,6 +44,8 @@ struct QuickCall {
   std::vector<QuickParameter> parameters;
   /// Its result is a trivial record, made straight in a new box.
   bool isRecordResult = false;
+  /// That record is of the constructor's own class, whose metatable the closure holds.
+  bool isOwnRecord = false;
 };
 
 /// The methods of one class that share a name.
@@ -182,7 +184,8 @@ T* ToOpaque(lua_State* lua, int index) {
 /// May take from `value` what cannot be copied.
 void PushValue(lua_State* lua, ValueView value);
 /// Pushes a box with a default value of the record `type`, and gives the value's address.
-void* PushNewRecord(lua_State* lua, const ValueType& type);
+/// `metatable` is the stack index of the box's metatable where the caller has it at hand.
+void* PushNewRecord(lua_State* lua, const ValueType& type, int metatable = 0);
 void PushShared(lua_State* lua, const SharedValue& shared);
 
 /// How hard to try. Overloads are matched exactly first, so that 1.5 prefers a float to an integer.
@@ -199,6 +202,8 @@ std::string DescribeValue(lua_State* lua, int index);
 void PushClass(lua_State* lua, const TypeInfo& type);
 /// Gives the box on top of the stack the metatable of its class.
 void SetInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting);
+/// Pushes that metatable.
+void PushInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting);
 /// Pushes a function that calls the first of the overloads that suits its arguments. A
 /// constructor's are called on the class, which comes before them.
 void PushMethod(lua_State* lua, Overloads overloads, bool isConstructor = false);

@@ -246,7 +246,8 @@ template <size_t... kIndex>
     return 0;
   }
   if (!call.isRecordResult) return InvokeAndPush(lua, *method, self, arguments.addresses);
-  method->Invoke(self, arguments.addresses, PushNewRecord(lua, *method->resultType));
+  const int metatable = call.isOwnRecord ? lua_upvalueindex(2) : 0;
+  method->Invoke(self, arguments.addresses, PushNewRecord(lua, *method->resultType, metatable));
   return 1;
 }
 
@@ -283,7 +284,7 @@ int CallMethod(lua_State* lua) {
 }
 
 /// Keeps the set for the life of the state, with what speeds up its calls.
-const Overloads& KeepOverloads(lua_State* lua, Overloads overloads) {
+const Overloads& KeepOverloads(lua_State* lua, Overloads overloads, bool isConstructor) {
   // Which overloads each size of stack may suit; a range errs towards more of them.
   std::vector<std::vector<const MethodInfo*>> candidates;
   for (const MethodInfo* method : overloads.methods) {
@@ -311,6 +312,8 @@ const Overloads& KeepOverloads(lua_State* lua, Overloads overloads) {
     }
     const ValueType* result = call.method->resultType;
     call.isRecordResult = result && result->kind == ValueKind::Record && result->isTrivial;
+    call.isOwnRecord =
+        isConstructor && call.isRecordResult && result->Described() == overloads.type;
   }
   return Binding::Of(lua).overloadSets.emplace_back(std::move(overloads));
 }
@@ -318,8 +321,16 @@ const Overloads& KeepOverloads(lua_State* lua, Overloads overloads) {
 }  // namespace
 
 void PushMethod(lua_State* lua, Overloads overloads, bool isConstructor) {
-  lua_pushlightuserdata(lua, const_cast<Overloads*>(&KeepOverloads(lua, std::move(overloads))));
-  lua_pushcclosure(lua, isConstructor ? Edge<CallMethod<1>> : Edge<CallMethod<0>>, 1);
+  const Overloads& kept = KeepOverloads(lua, std::move(overloads), isConstructor);
+  lua_pushlightuserdata(lua, const_cast<Overloads*>(&kept));
+  if (!isConstructor) return lua_pushcclosure(lua, Edge<CallMethod<0>>, 1);
+  // Vectors and colours are made by the thousand: their metatable is kept at hand.
+  if (std::ranges::any_of(kept.byStackSize, &QuickCall::isOwnRecord)) {
+    PushInstanceMetatable(lua, *kept.type, false);
+  } else {
+    lua_pushnil(lua);
+  }
+  lua_pushcclosure(lua, Edge<CallMethod<1>>, 2);
 }
 
 }  // namespace velkor

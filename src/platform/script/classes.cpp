@@ -315,4 +315,8 @@ void SetInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollec
   lua_setmetatable(lua, -2);
 }
 
+void PushInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting) {
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, InstanceMetatable(lua, type, needsCollecting));
+}
+
 }  // namespace velkor
