@@ -12,15 +12,20 @@ namespace {
   throw Error("the value has been collected");
 }
 
-Box& SelfBox(lua_State* lua) {
+inline Box& SelfBox(lua_State* lua) {
   Box* box = ToBox(lua, 1);
   if (!box) ThrowCollected();
   return *box;
 }
 
-void* SelfFor(const FieldInfo& field, const Box& box) {
-  void* self = field.isStatic ? nullptr : box.Self();
-  if (!self && !field.isStatic) throw Error("the object was destroyed");
+[[noreturn, gnu::noinline]] void ThrowDestroyed() {
+  throw Error("the object was destroyed");
+}
+
+inline void* SelfFor(const FieldInfo& field, const Box& box) {
+  if (field.isStatic) return nullptr;
+  void* self = box.Self();
+  if (!self) ThrowDestroyed();
   return self;
 }
 
@@ -33,7 +38,7 @@ int PushMember(lua_State* lua) {
 
 /// The member that the key names, by the second upvalue; null when it names none, or when it is
 /// a name that only the members table finds.
-const MemberKeys::Member* FindMember(lua_State* lua) {
+inline const MemberKeys::Member* FindMember(lua_State* lua) {
   const auto& keys = *static_cast<const MemberKeys*>(lua_touserdata(lua, lua_upvalueindex(2)));
   // No key that a script can make points where a live string lies, other than that string.
   return keys.Find(lua_topointer(lua, 2));
