@@ -272,7 +272,7 @@ template <size_t... kIndex>
 /// Calls the first overload that suits the stack above its first `kSkipped` values, such as the
 /// class that a constructor is called on, and pushes its result. The set is the upvalue.
 template <int kSkipped>
-int CallMethod(lua_State* lua) {
+[[gnu::always_inline]] inline int CallMethod(lua_State* lua) {
   const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(lua, lua_upvalueindex(1)));
   // As AsMember, written out so that the quick call is inlined here.
   try {
