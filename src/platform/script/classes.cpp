@@ -183,7 +183,7 @@ void SetMember(lua_State* lua, const std::string& name, const FieldInfo* field,
     lua_pushvalue(lua, -1);
     reference = luaL_ref(lua, LUA_REGISTRYINDEX);
   }
-  lua_pushlstring(lua, name.data(), name.size());
+  lua_pushstring(lua, name.c_str());
   members.push_back({lua_topointer(lua, -1), field, reference});
   lua_insert(lua, -2);
   lua_rawset(lua, -3);
