@@ -270,7 +270,8 @@ template <size_t... kIndex>
 }
 
 /// Calls the first overload that suits the stack above its first `kSkipped` values, such as the
-/// class that a constructor is called on, and pushes its result. The set is the upvalue.
+/// class that a constructor is called on, and pushes its result. The set is the first upvalue;
+/// a constructor's second is the metatable of its class's instances, or nil.
 template <int kSkipped>
 [[gnu::always_inline]] inline int CallMethod(lua_State* lua) {
   const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(lua, lua_upvalueindex(1)));
