@@ -97,7 +97,7 @@ class Parrot : public Padding, public Component {
 class Binding : public WorldTest {
  protected:
   Binding() {
-    types.Add<Parrot, Order, Mood, Logbook>();
+    types.Add<Parrot, Order, Mood>();
     lua->BindAll(types);
     lua->Run("bird = SceneObject('Polly'):AddComponent(Parrot)");
     bird = lua->Global("bird").As<Ref<Parrot>>();
@@ -165,6 +165,7 @@ TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
 
 // Members are found by the Lua string of their name where Lua keeps one string for each name.
 TEST_F(Binding, AnyKeyFindsWhatTheMembersTableHasUnderIt) {
+  lua->Bind(TypeOf<Logbook>());
   for (const char* check : {
            "local log = Logbook(); log.entriesWrittenSinceTheShipLeftItsHomePort = 2; "
            "return log:countTheEntriesWrittenSinceTheShipLeftPort() == 2",
