@@ -24,6 +24,21 @@ class Effect : public Component, public ImageEffect {
   std::function<void(RenderTexture&, RenderTexture&)> apply;
 };
 
+/// A sprite whose first stop fails before the drawable hears of it.
+class BalkingSprite : public SpriteRenderer {
+ public:
+  static void Describe(TypeBuilder<BalkingSprite>& type) { type.Base<SpriteRenderer>(); }
+
+ protected:
+  void OnDisable() override {
+    if (std::exchange(balks, false)) throw Error("the sprite balks");
+    SpriteRenderer::OnDisable();
+  }
+
+ private:
+  bool balks = true;
+};
+
 class DrawingTest : public PictureTest {
  protected:
   template <class T>
@@ -163,6 +178,28 @@ TEST_F(DrawingTest, ASpriteScaledOutOfTheRealsDrawsNothing) {
     EXPECT_THAT(ColorAt(0, 0), Looks("#00f")) << scale.x << " " << scale.y << " " << scale.z;
     broken->SetEnabled(false);
   }
+}
+
+TEST_F(DrawingTest, ADrawableThatFailedToStopIsDrawnOnceAndNotAfterItGoes) {
+  const Color32 white = Color32::From(kWhite);
+  Sprite sprite;
+  sprite.texture = Halves(white, white);
+  sprite.rect = {0, 0, 2, 1};
+  sprite.pixelsPerUnit = 1;
+  const auto renderer = Add<BalkingSprite>();
+  renderer->sprite = sprite;
+  renderer->color = {1, 1, 1, 0.5f};
+  const float once = ColorAt(0, 0).r;
+  EXPECT_GT(once, 0.3f);
+
+  renderer->SetEnabled(false);
+  EXPECT_EQ(log.Take(LogLevel::Exception, "the sprite balks"), 1);
+  renderer->SetEnabled(true);
+  EXPECT_NEAR(ColorAt(0, 0).r, once, 0.02f) << "drawn twice over";
+
+  Destroy(renderer->Owner());
+  Step();
+  EXPECT_THAT(ColorAt(0, 0), Looks("#000"));
 }
 
 TEST_F(DrawingTest, RefilledTexturesAndMeshesShow) {
