@@ -1,4 +1,5 @@
 #include "platform/core/type_builder.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
@@ -200,6 +201,19 @@ TEST_F(DrawingTest, ADrawableThatFailedToStopIsDrawnOnceAndNotAfterItGoes) {
   Destroy(renderer->Owner());
   Step();
   EXPECT_THAT(ColorAt(0, 0), Looks("#000"));
+}
+
+TEST_F(DrawingTest, ADrawListMovedFromIsEmptyAndFillsAgain) {
+  const Rect square{0, 0, 1, 1};
+  DrawList list;
+  list.Begin(camera->GetView());
+  list.AddRect({}, square, square, {}, Matrix());
+  const DrawList moved = std::move(list);
+  EXPECT_EQ(moved.Vertices().size(), 4u);
+  EXPECT_TRUE(list.Vertices().empty() && list.Indices().empty());
+  list.AddRect({}, square, square, {}, Matrix());
+  EXPECT_EQ(list.Vertices().size(), 4u);
+  EXPECT_EQ(list.Indices().size(), 6u);
 }
 
 TEST_F(DrawingTest, RefilledTexturesAndMeshesShow) {
