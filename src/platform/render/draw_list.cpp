@@ -81,10 +81,11 @@ void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 co
   const auto base = static_cast<uint32_t>(vertices.count);
   const Vector2 max = rect.Max();
   const Vector2 uvMax = uv.Max();
-  // As `MultiplyPoint` would place them, sum for sum, to the bit; but since the corners share
-  // their x and y two by two, each column is scaled twice rather than four times. The third is
-  // still scaled by the zero z, since an infinite one has to spoil the corners as before. Each
-  // column is worked on whole, its fourth number along for the ride.
+  // As `MultiplyPoint` would place them, sum for sum: the same values, NaN where it gives NaN
+  // (though the sign of a NaN may differ). Since the corners share their x and y two by two, each
+  // column is scaled twice rather than four times. The third is still scaled by the zero z, since
+  // an infinite one has to spoil the corners as before. Each column is worked on whole, its fourth
+  // number along for the ride.
   const auto column = [&](int index) {
     Lanes lanes;
     std::memcpy(&lanes, &toWorld.m[index * 4], sizeof lanes);
