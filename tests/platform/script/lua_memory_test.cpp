@@ -6,13 +6,20 @@
 #include <lualib.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <random>
 
 #include "platform/script/lua_state.h"
 #include "tests/support/world_test.h"
 
 #if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER
+#endif
+#endif
+
+#ifdef UNDER_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 
 // A block that cannot be had must come back as null here, as it does from the system's malloc,
@@ -145,7 +152,7 @@ TEST_F(PooledMemory, OnlyABlockThatCannotBeHadIsRefused) {
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef UNDER_ADDRESS_SANITIZER
 TEST_F(PooledMemory, TheSanitizerSeesOnlyTheBytesAskedForAsInUse) {
   const Block block = New(20);
   EXPECT_EQ(__asan_region_is_poisoned(block.bytes, 20), nullptr);
