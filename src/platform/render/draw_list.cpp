@@ -1,6 +1,8 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "platform/core/error.h"
 #include "platform/render/material.h"
@@ -11,14 +13,34 @@ namespace {
 
 constexpr uint32_t kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
 
+/// Four floats, worked on side by side.
+using Lanes = float __attribute__((vector_size(16)));
+
+static_assert(std::is_trivially_copyable_v<Vertex> && offsetof(Vertex, position) == 0 &&
+              offsetof(Vertex, color) == sizeof(Vector3) && sizeof(Vertex) >= sizeof(Lanes));
+
+template <class T>
+void Enlarge(std::vector<T>& storage, size_t least) {
+  storage.resize(std::max(least, storage.size() * 2));
+}
+
+/// Makes room for `more` after the first `count`, which it counts in.
+template <class T>
+[[gnu::always_inline]] inline T* Grow(std::vector<T>& storage, size_t& count, size_t more) {
+  if (storage.size() - count < more) Enlarge(storage, count + more);
+  T* room = storage.data() + count;
+  count += more;
+  return room;
+}
+
 }  // namespace
 
 void DrawList::Begin(const View& newView) {
   view = newView;
   plainMaterial = Material::Find(ShaderName::kSprite).Get();
   batches.clear();
-  vertices.clear();
-  indices.clear();
+  vertexCount = 0;
+  indexCount = 0;
   placements.clear();
 }
 
@@ -30,8 +52,9 @@ void DrawList::AddTriangles(Paint paint, std::span<const Vertex> corners,
   }
   Extend(paint, nullptr, false, triangles.size());
   const uint32_t base = AddVertices(corners, toWorld);
+  uint32_t* room = MoreIndices(triangles.size());
   for (const int index : triangles) {
-    indices.push_back(base + index);
+    *room++ = base + index;
   }
 }
 
@@ -39,9 +62,10 @@ void DrawList::AddQuads(Paint paint, std::span<const Vertex> corners, const Matr
   const size_t quads = corners.size() / 4;
   Extend(paint, nullptr, false, quads * std::size(kQuadTriangles));
   const uint32_t base = AddVertices(corners, toWorld);
+  uint32_t* room = MoreIndices(quads * std::size(kQuadTriangles));
   for (uint32_t quad = 0; quad < quads; ++quad) {
     for (const uint32_t corner : kQuadTriangles) {
-      indices.push_back(base + quad * 4 + corner);
+      *room++ = base + quad * 4 + corner;
     }
   }
 }
@@ -49,23 +73,46 @@ void DrawList::AddQuads(Paint paint, std::span<const Vertex> corners, const Matr
 void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 color,
                        const Matrix& toWorld) {
   // The commonest shape of all, so its corners go straight into place.
-  Extend(paint, nullptr, false, std::size(kQuadTriangles));
-  const auto base = static_cast<uint32_t>(vertices.size());
+  if (Continues(paint, nullptr, false)) {
+    batches.back().count += std::size(kQuadTriangles);
+  } else {
+    Extend(paint, nullptr, false, std::size(kQuadTriangles));
+  }
+  const auto base = static_cast<uint32_t>(vertexCount);
   const Vector2 max = rect.Max();
   const Vector2 uvMax = uv.Max();
-  // Each list grows once for the rectangle, rather than once for each corner and index.
-  const Vertex corners[] = {
-      {toWorld.MultiplyPoint({rect.x, rect.y, 0}), color, uv.Min()},
-      {toWorld.MultiplyPoint({rect.x, max.y, 0}), color, {uv.x, uvMax.y}},
-      {toWorld.MultiplyPoint(Vector3(max)), color, uvMax},
-      {toWorld.MultiplyPoint({max.x, rect.y, 0}), color, {uvMax.x, uv.y}},
+  // As `MultiplyPoint` would place them, sum for sum, to the bit; but since the corners share
+  // their x and y two by two, each column is scaled twice rather than four times. The third is
+  // still scaled by the zero z, since an infinite one has to spoil the corners as before. Each
+  // column is worked on whole, its fourth number along for the ride.
+  const auto column = [&](int index) {
+    Lanes lanes;
+    std::memcpy(&lanes, &toWorld.m[index * 4], sizeof lanes);
+    return lanes;
   };
-  vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
-  uint32_t triangles[std::size(kQuadTriangles)];
+  const Lanes left = column(0) * rect.x;
+  const Lanes right = column(0) * max.x;
+  const Lanes bottom = column(1) * rect.y;
+  const Lanes top = column(1) * max.y;
+  const Lanes flat = column(2) * 0.0f;
+  const Lanes origin = column(3);
+
+  Vertex* corner = Grow(vertices, vertexCount, 4);
+  const auto place = [&](Vertex& vertex, Lanes x, Lanes y, Vector2 texel) {
+    const Lanes position = x + y + flat + origin;
+    // The fourth number lands on the colour, which is written after it.
+    std::memcpy(static_cast<void*>(&vertex), &position, sizeof position);
+    vertex.color = color;
+    vertex.uv = texel;
+  };
+  place(corner[0], left, bottom, uv.Min());
+  place(corner[1], left, top, {uv.x, uvMax.y});
+  place(corner[2], right, top, uvMax);
+  place(corner[3], right, bottom, {uvMax.x, uv.y});
+  uint32_t* room = Grow(indices, indexCount, std::size(kQuadTriangles));
   for (size_t i = 0; i < std::size(kQuadTriangles); ++i) {
-    triangles[i] = base + kQuadTriangles[i];
+    room[i] = base + kQuadTriangles[i];
   }
-  indices.insert(indices.end(), std::begin(triangles), std::end(triangles));
 }
 
 void DrawList::AddMesh(Paint paint, const Mesh& mesh, const Matrix& toWorld) {
@@ -74,13 +121,8 @@ void DrawList::AddMesh(Paint paint, const Mesh& mesh, const Matrix& toWorld) {
   placements.push_back(toWorld);
 }
 
-bool DrawList::Continues(Paint paint, const Mesh* mesh, bool isMirrored) const {
-  if (batches.empty()) return false;
-  const Batch& last = batches.back();
-  const Material* material = paint.material ? paint.material : plainMaterial;
-  return last.mesh == mesh && last.isMirrored == isMirrored &&
-         last.paint.texture == paint.texture &&
-         (last.paint.material == material || last.paint.material->LooksLike(*material));
+bool DrawList::LookAlike(const Material& a, const Material& b) {
+  return a.LooksLike(b);
 }
 
 void DrawList::Extend(Paint paint, const Mesh* mesh, bool isMirrored, size_t count) {
@@ -88,18 +130,27 @@ void DrawList::Extend(Paint paint, const Mesh* mesh, bool isMirrored, size_t cou
   if (!paint.material) paint.material = plainMaterial;
 
   if (!Continues(paint, mesh, isMirrored)) {
-    const size_t first = mesh ? placements.size() : indices.size();
+    const size_t first = mesh ? placements.size() : indexCount;
     batches.push_back({paint, mesh, static_cast<uint32_t>(first), 0, isMirrored});
   }
   batches.back().count += count;
 }
 
 uint32_t DrawList::AddVertices(std::span<const Vertex> corners, const Matrix& toWorld) {
-  const size_t base = vertices.size();
+  const size_t base = vertexCount;
+  Vertex* room = MoreVertices(corners.size());
   for (const Vertex& corner : corners) {
-    vertices.push_back({toWorld.MultiplyPoint(corner.position), corner.color, corner.uv});
+    *room++ = {toWorld.MultiplyPoint(corner.position), corner.color, corner.uv};
   }
   return static_cast<uint32_t>(base);
+}
+
+Vertex* DrawList::MoreVertices(size_t count) {
+  return Grow(vertices, vertexCount, count);
+}
+
+uint32_t* DrawList::MoreIndices(size_t count) {
+  return Grow(indices, indexCount, count);
 }
 
 }  // namespace velkor

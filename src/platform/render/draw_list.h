@@ -55,21 +55,36 @@ class DrawList {
 
   const std::vector<Batch>& Batches() const { return batches; }
   /// In world space.
-  const std::vector<Vertex>& Vertices() const { return vertices; }
-  const std::vector<uint32_t>& Indices() const { return indices; }
+  std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
+  std::span<const uint32_t> Indices() const { return {indices.data(), indexCount}; }
   const std::vector<Matrix>& Placements() const { return placements; }
 
  private:
-  bool Continues(Paint paint, const Mesh* mesh, bool isMirrored) const;
+  bool Continues(Paint paint, const Mesh* mesh, bool isMirrored) const {
+    if (batches.empty()) return false;
+    const Batch& last = batches.back();
+    const Material* material = paint.material ? paint.material : plainMaterial;
+    return last.mesh == mesh && last.isMirrored == isMirrored &&
+           last.paint.texture == paint.texture &&
+           (last.paint.material == material || LookAlike(*last.paint.material, *material));
+  }
+  static bool LookAlike(const Material& a, const Material& b);
   /// Counts `count` more indices or placements into the last batch, or into a new one.
   void Extend(Paint paint, const Mesh* mesh, bool isMirrored, size_t count);
   uint32_t AddVertices(std::span<const Vertex> corners, const Matrix& toWorld);
+  /// Room for `count` more at the end, which the caller fills.
+  Vertex* MoreVertices(size_t count);
+  uint32_t* MoreIndices(size_t count);
 
   View view;
   const Material* plainMaterial = nullptr;
   std::vector<Batch> batches;
+  // Kept at the largest size that a frame has needed, so that a frame writes into them and only
+  // the counts start afresh.
   std::vector<Vertex> vertices;
+  size_t vertexCount = 0;
   std::vector<uint32_t> indices;
+  size_t indexCount = 0;
   std::vector<Matrix> placements;
 };
 

@@ -22,23 +22,27 @@ bool HasArea(const Matrix& toWorld) {
 
 }  // namespace
 
-bool DrawOrder::Item::operator<(const Item& other) const {
-  const auto rank = [](const Item& item) {
-    return std::tie(item.isTransparent, item.sortingOrder, item.queue, item.nearness, item.sortKey);
-  };
-  return rank(*this) < rank(other);
-}
+/// Whether `a` draws before `b`; what ties keeps the order of listing.
+struct DrawOrder::Precedes {
+  bool operator()(const Item& a, const Item& b) const {
+    const auto rank = [](const Item& item) {
+      return std::tie(item.isTransparent, item.sortingOrder, item.queue, item.nearness,
+                      item.sortKey);
+    };
+    return rank(a) < rank(b);
+  }
+};
 
 void DrawOrder::ListScene(const Camera& camera, DrawList& list) {
   const View view = camera.GetView();
   list.Begin(view);
   items.clear();
+  isInOrder = true;
   const Vector3 forward = view.rotation * kForward;
-  for (const Ref<Drawable> entry : World::Get<Drawables>().All()) {
-    Drawable& drawable = *entry;
-    if (!drawable.IsOverlay() && drawable.IsSeenBy(camera) &&
-        HasArea(drawable.GetTransform().LocalToWorld())) {
-      AddPasses(drawable, view.position, forward);
+  for (Drawable* drawable : World::Get<Drawables>().All()) {
+    if (drawable && !drawable->IsOverlay() && drawable->IsSeenBy(camera) &&
+        HasArea(drawable->GetTransform().LocalToWorld())) {
+      AddPasses(*drawable, view.position, forward);
     }
   }
   DrawItems(list);
@@ -47,18 +51,25 @@ void DrawOrder::ListScene(const Camera& camera, DrawList& list) {
 void DrawOrder::ListOverlays(Vector2 screenSize, DrawList& list) {
   list.Begin(View::Flat(screenSize));
   items.clear();
-  for (const Ref<Drawable> drawable : World::Get<Drawables>().All()) {
-    if (drawable->IsOverlay())
-      items.push_back({.sortingOrder = drawable->sortingOrder, .drawable = drawable});
+  isInOrder = true;
+  for (Drawable* drawable : World::Get<Drawables>().All()) {
+    if (drawable && drawable->IsOverlay()) {
+      Add({.sortingOrder = drawable->sortingOrder, .drawable = drawable});
+    }
   }
   DrawItems(list);
+}
+
+[[gnu::always_inline]] inline void DrawOrder::Add(const Item& item) {
+  if (isInOrder && !items.empty() && Precedes()(item, items.back())) isInOrder = false;
+  items.push_back(item);
 }
 
 void DrawOrder::AddPasses(Drawable& drawable, Vector3 eye, Vector3 forward) {
   for (int pass = 0, count = drawable.PassCount(); pass < count; ++pass) {
     Item item{.sortingOrder = drawable.sortingOrder,
               .queue = drawable.QueueOf(pass),
-              .drawable = drawable,
+              .drawable = &drawable,
               .pass = pass};
     item.isTransparent = item.queue > RenderQueue::kLastOpaque;
     if (item.isTransparent) {
@@ -67,14 +78,15 @@ void DrawOrder::AddPasses(Drawable& drawable, Vector3 eye, Vector3 forward) {
     } else {
       item.sortKey = drawable.SortKey().Key();
     }
-    items.push_back(item);
+    Add(item);
   }
 }
 
 void DrawOrder::DrawItems(DrawList& list) {
-  if (!std::is_sorted(items.begin(), items.end())) std::stable_sort(items.begin(), items.end());
+  // Sorting what is in order would change nothing, since the sort is stable.
+  if (!isInOrder) std::stable_sort(items.begin(), items.end(), Precedes());
   for (const Item& item : items) {
-    if (Drawable* drawable = item.drawable.Get()) Guarded([&] { drawable->Draw(list, item.pass); });
+    Guarded([&] { item.drawable->Draw(list, item.pass); });
   }
 }
 

@@ -12,6 +12,11 @@ void Drawable::Describe(TypeBuilder<Drawable>& type) {
   type.Base<Component>().Field<&Drawable::sortingOrder>("sortingOrder", Stored | Scripted);
 }
 
+Drawable::~Drawable() {
+  // Stopping removes it too, unless an override's `OnDisable` threw before it got here.
+  if (Drawables* drawables = World::Find<Drawables>()) drawables->Remove(*this);
+}
+
 bool Drawable::IsSeenBy(const Camera& camera) const {
   return camera.layers.Contains(Owner().Layer());
 }
@@ -35,22 +40,22 @@ void Drawable::OnDisable() {
 void Drawables::Add(Drawable& drawable) {
   if (gaps > running.size() / 2) CloseGaps();
   drawable.slot = running.size();
-  running.push_back(drawable);
+  running.push_back(&drawable);
 }
 
 void Drawables::Remove(Drawable& drawable) {
-  if (drawable.slot >= running.size() || running[drawable.slot].Get() != &drawable) return;
+  if (drawable.slot >= running.size() || running[drawable.slot] != &drawable) return;
   running[drawable.slot] = nullptr;
   ++gaps;
 }
 
-const std::vector<Ref<Drawable>>& Drawables::All() {
+const std::vector<Drawable*>& Drawables::All() {
   if (gaps > 0) CloseGaps();
   return running;
 }
 
 void Drawables::CloseGaps() {
-  std::erase_if(running, [](Ref<Drawable> drawable) { return !drawable; });
+  std::erase(running, nullptr);
   for (size_t slot = 0; slot < running.size(); ++slot) {
     running[slot]->slot = slot;
   }

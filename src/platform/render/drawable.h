@@ -17,6 +17,8 @@ class Drawable : public Component {
  public:
   static void Describe(TypeBuilder<Drawable>& type);
 
+  ~Drawable() override;
+
   /// Whether it is drawn straight onto the screen, one unit a pixel from the bottom left.
   virtual bool IsOverlay() const { return false; }
   /// This version asks whether the camera sees its layer.
@@ -45,18 +47,19 @@ class Drawable : public Component {
   size_t slot = 0;  ///< In `Drawables`, while it runs.
 };
 
-/// The world's running drawables.
+/// The world's running drawables. A drawable leaves the list when it stops, and at the latest when
+/// it is destroyed, so the list holds plain pointers and a frame reads no slot table to find them.
 class Drawables {
  public:
   void Add(Drawable& drawable);
   void Remove(Drawable& drawable);
-  /// In the order of enabling. One that has stopped since this call is empty.
-  const std::vector<Ref<Drawable>>& All();
+  /// In the order of enabling. One that has stopped since this call is null.
+  const std::vector<Drawable*>& All();
 
  private:
   void CloseGaps();
 
-  std::vector<Ref<Drawable>> running;
+  std::vector<Drawable*> running;
   size_t gaps = 0;
 };
 

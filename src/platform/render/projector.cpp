@@ -26,8 +26,8 @@ void Projector::Draw(DrawList& list, int) {
   drawn->SetMatrix("_Projector", box.worldToClip);
 
   const LayerMask reached{layers.bits & list.GetView().layers.bits};
-  for (const Ref<Drawable> drawable : World::Get<Drawables>().All()) {
-    const Ref<MeshRenderer> receiver = drawable.As<MeshRenderer>();
+  for (Drawable* drawable : World::Get<Drawables>().All()) {
+    auto* receiver = dynamic_cast<MeshRenderer*>(drawable);
     if (receiver && reached.Contains(receiver->Owner().Layer()) &&
         box.MaySee(receiver->WorldBounds())) {
       receiver->DrawWith(list, *drawn);

@@ -67,17 +67,6 @@ void Sprite::Load(const AssetSource& source) {
   Adopt(std::move(whole));
 }
 
-Rect Sprite::Uv() const {
-  if (!texture) return {};
-  const Vector2 size = texture->Size();
-  return {rect.x / size.x, rect.y / size.y, rect.width / size.x, rect.height / size.y};
-}
-
-Rect Sprite::LocalRect() const {
-  const Vector2 size = rect.Size() / pixelsPerUnit;
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
 void Sprite::Adopt(std::unique_ptr<Texture> whole) {
   ownTexture = std::move(whole);
   ownTexture->wrap = TextureWrap::Clamp;

@@ -32,9 +32,20 @@ class Sprite : public Asset {
   void Load(const AssetSource& source) override;
 
   /// `rect` in texture coordinates. Empty when the texture is gone.
-  Rect Uv() const;
+  Rect Uv() const {
+    const Texture* shown = texture.Get();
+    return shown ? UvIn(*shown) : Rect();
+  }
+  /// The same, for its texture that the caller has found.
+  Rect UvIn(const Texture& shown) const {
+    const Vector2 size = shown.Size();
+    return {rect.x / size.x, rect.y / size.y, rect.width / size.x, rect.height / size.y};
+  }
   /// What it covers around its pivot, in world units.
-  Rect LocalRect() const;
+  Rect LocalRect() const {
+    const Vector2 size = rect.Size() / pixelsPerUnit;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  }
 
   Ref<Texture> texture;
   Rect rect;                  ///< Pixels of the texture, from its bottom left.

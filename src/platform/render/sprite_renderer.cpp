@@ -26,21 +26,17 @@ Bounds SpriteRenderer::WorldBounds() const {
 
 void SpriteRenderer::DrawWith(DrawList& list, const Material& material) {
   const Sprite* shown = sprite.Get();
-  if (!shown || !shown->texture || color.a <= 0) return;
+  const Texture* texture = shown ? shown->texture.Get() : nullptr;
+  if (!texture || color.a <= 0) return;
   // Sprites are too cheap to test against the view, unless one would cost a draw call.
-  const Paint paint{&material, shown->texture.Get()};
+  const Paint paint{&material, texture};
   if (!list.Continues(paint) && !list.GetView().MaySee(WorldBounds())) return;
   if (std::memcmp(&drawnColor, &color, sizeof color) != 0) {
     drawnColor = color;
     drawnBytes = Color32::From(color);
   }
-  list.AddRect(paint, Flipped(shown->LocalRect()), shown->Uv(), drawnBytes,
+  list.AddRect(paint, Flipped(shown->LocalRect()), shown->UvIn(*texture), drawnBytes,
                GetTransform().LocalToWorld());
-}
-
-Rect SpriteRenderer::Flipped(const Rect& rect) const {
-  const Vector2 sign{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
-  return Rect::FromCorners(Scale(rect.Min(), sign), Scale(rect.Max(), sign));
 }
 
 }  // namespace velkor

@@ -21,7 +21,10 @@ class SpriteRenderer : public Renderer {
 
  private:
   void DrawWith(DrawList& list, const Material& material) override;
-  Rect Flipped(const Rect& rect) const;
+  Rect Flipped(const Rect& rect) const {
+    const Vector2 sign{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+    return Rect::FromCorners(Scale(rect.Min(), sign), Scale(rect.Max(), sign));
+  }
 
   /// The colour last drawn, in bytes, since a sprite's colour seldom changes.
   Color drawnColor = color;

@@ -5,8 +5,6 @@
 namespace velkor {
 namespace {
 
-constexpr char kBoxMark = 0;
-
 /// A Lua error on its way through C++.
 class ScriptError : public Error {
  public:
@@ -97,16 +95,6 @@ void Binding::Push(lua_State* lua, const ScriptValue& value) {
   }
 }
 
-Box* ToBox(lua_State* lua, int index) {
-  auto* box = static_cast<Box*>(lua_touserdata(lua, index));
-  return box && lua_rawlen(lua, index) >= sizeof(Box) && box->mark == &kBoxMark ? box : nullptr;
-}
-
-Box& NewBox(lua_State* lua, Box::Kind kind, const TypeInfo* type, size_t payloadSize) {
-  void* memory = lua_newuserdatauv(lua, sizeof(Box) + payloadSize, 0);
-  return *new (memory) Box{&kBoxMark, kind, type, nullptr, nullptr, {}};
-}
-
 int CollectBox(lua_State* lua) {
   Box* box = ToBox(lua, 1);
   if (!box || !box->payloadType) return 0;
@@ -114,6 +102,10 @@ int CollectBox(lua_State* lua) {
   box->mark = nullptr;
   box->payloadType->Destroy(box->Payload());
   return 0;
+}
+
+void ThrowAsMember(const TypeInfo& type, const std::string& member, const std::exception& problem) {
+  throw Error("{}.{}: {}", type.name, member, problem.what());
 }
 
 void RaiseError(lua_State* lua, const std::string& message) {

@@ -28,9 +28,10 @@ inline constexpr size_t kQuickSize = 16;
 
 /// How a call read directly takes one parameter, worked out when the overloads are kept.
 struct QuickParameter {
-  const ValueType* scalar;  ///< The number or boolean given by Lua.
+  ValueKind kind;  ///< Of the number or boolean given by Lua: Bool, Integer, Float or Double.
   bool isOptional = false;
-  size_t offset = 0;  ///< Of the scalar within the optional.
+  const IntegerType* integer = nullptr;  ///< For an integer or an enum.
+  size_t offset = 0;                     ///< Of the scalar within the optional.
   /// The optional's bytes without a value, and with a default one.
   alignas(std::max_align_t) std::byte empty[kQuickSize] = {};
   alignas(std::max_align_t) std::byte given[kQuickSize] = {};
@@ -41,6 +42,10 @@ struct QuickParameter {
 struct QuickCall {
   const MethodInfo* method = nullptr;  ///< Null where there is no such overload.
   std::vector<QuickParameter> parameters;
+  /// Its result is a trivial record, made straight in a new box.
+  bool isRecordResult = false;
+  /// That record is of the constructor's own class, whose metatable the closure holds.
+  bool isOwnRecord = false;
 };
 
 /// The methods of one class that share a name.
@@ -48,6 +53,36 @@ struct Overloads {
   const TypeInfo* type;
   std::vector<const MethodInfo*> methods;
   std::vector<QuickCall> byStackSize;  ///< By the size of the Lua stack at the call.
+};
+
+/// The members of one metatable by the address of their names' Lua strings, which the members
+/// table keeps alive: `__index` and `__newindex` find a member with no lookup in that table.
+class MemberKeys {
+ public:
+  struct Member {
+    const void* key = nullptr;
+    const FieldInfo* field = nullptr;  ///< Null for a method or an enum value.
+    int reference = LUA_NOREF;         ///< In the registry, of a method or an enum value.
+  };
+
+  explicit MemberKeys(std::vector<Member> members);
+  /// Null for any other key. `key` is what `lua_topointer` gives, null for a number.
+  const Member* Find(const void* key) const {
+    if (!key) return nullptr;
+    for (size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+      if (slots[slot].key == key) return &slots[slot];
+      if (!slots[slot].key) return nullptr;
+    }
+  }
+
+ private:
+  size_t SlotOf(const void* key) const {
+    return (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15u >> shift;
+  }
+
+  std::vector<Member> slots;  ///< At least half of them empty.
+  size_t mask = 0;
+  int shift = 64;
 };
 
 inline bool IsAssignable(const FieldInfo& field) {
@@ -73,6 +108,7 @@ class Binding : public std::enable_shared_from_this<Binding> {
   bool isClosed = false;
   LuaState::Loader loader;
   std::deque<Overloads> overloadSets;  ///< Closures point into it.
+  std::deque<MemberKeys> memberKeys;   ///< And into this.
 
   // All of these are references into Lua's registry.
   std::unordered_map<const TypeInfo*, int> metatables[2];  ///< Without and with a finalizer.
@@ -85,6 +121,9 @@ class Binding : public std::enable_shared_from_this<Binding> {
  private:
   lua_State* main;
 };
+
+/// Its address begins every userdata of ours.
+inline constexpr char kBoxMark = 0;
 
 /// What every userdata of ours holds.
 struct Box {
@@ -120,9 +159,15 @@ struct Share {
 };
 
 /// Null for any other value.
-Box* ToBox(lua_State* lua, int index);
+inline Box* ToBox(lua_State* lua, int index) {
+  auto* box = static_cast<Box*>(lua_touserdata(lua, index));
+  return box && lua_rawlen(lua, index) >= sizeof(Box) && box->mark == &kBoxMark ? box : nullptr;
+}
 /// Pushes a box with room for a payload, and no metatable yet.
-Box& NewBox(lua_State* lua, Box::Kind kind, const TypeInfo* type, size_t payloadSize = 0);
+inline Box& NewBox(lua_State* lua, Box::Kind kind, const TypeInfo* type, size_t payloadSize = 0) {
+  void* memory = lua_newuserdatauv(lua, sizeof(Box) + payloadSize, 0);
+  return *new (memory) Box{&kBoxMark, kind, type, nullptr, nullptr, {}};
+}
 /// The `__gc` of boxes with a payload.
 int CollectBox(lua_State* lua);
 
@@ -139,7 +184,8 @@ T* ToOpaque(lua_State* lua, int index) {
 /// May take from `value` what cannot be copied.
 void PushValue(lua_State* lua, ValueView value);
 /// Pushes a box with a default value of the record `type`, and gives the value's address.
-void* PushNewRecord(lua_State* lua, const ValueType& type);
+/// `metatable` is the stack index of the box's metatable where the caller has it at hand.
+void* PushNewRecord(lua_State* lua, const ValueType& type, int metatable = 0);
 void PushShared(lua_State* lua, const SharedValue& shared);
 
 /// How hard to try. Overloads are matched exactly first, so that 1.5 prefers a float to an integer.
@@ -156,12 +202,11 @@ std::string DescribeValue(lua_State* lua, int index);
 void PushClass(lua_State* lua, const TypeInfo& type);
 /// Gives the box on top of the stack the metatable of its class.
 void SetInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting);
-/// Keeps the set for the life of the state, with what speeds up its calls.
-const Overloads& KeepOverloads(lua_State* lua, Overloads overloads);
-void PushMethod(lua_State* lua, Overloads overloads);
-/// Calls the first overload that suits the stack above its first `skipped` values, such as the
-/// class that a constructor is called on, and pushes its result.
-int CallOverloads(lua_State* lua, const Overloads& overloads, int skipped = 0);
+/// Pushes that metatable.
+void PushInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting);
+/// Pushes a function that calls the first of the overloads that suits its arguments. A
+/// constructor's are called on the class, which comes before them.
+void PushMethod(lua_State* lua, Overloads overloads, bool isConstructor = false);
 
 /// Raises a Lua error with the script's current place before it.
 [[noreturn]] void RaiseError(lua_State* lua, const std::string& message);
@@ -176,13 +221,17 @@ int Edge(lua_State* lua) {
   }
 }
 
+/// Throws `problem` again with the member's name before its message.
+[[noreturn]] void ThrowAsMember(const TypeInfo& type, const std::string& member,
+                                const std::exception& problem);
+
 /// Runs `step`, and puts the member's name before the message of what it throws.
 template <class Step>
 decltype(auto) AsMember(const TypeInfo& type, const std::string& member, Step&& step) {
   try {
     return step();
   } catch (const std::exception& problem) {
-    throw Error("{}.{}: {}", type.name, member, problem.what());
+    ThrowAsMember(type, member, problem);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/text.h"
 #include "platform/script/binding.h"
@@ -49,7 +50,7 @@ class Arguments {
 };
 
 /// The instance in the argument at `index`, as an address of `type`; null if it is none.
-void* SelfOf(lua_State* lua, const TypeInfo& type, int index = 1) {
+inline void* SelfOf(lua_State* lua, const TypeInfo& type, int index = 1) {
   const Box* box = ToBox(lua, index);
   void* self = box && box->type ? box->Self() : nullptr;
   return !self || box->type == &type ? self : box->type->CastTo(type, self);
@@ -117,41 +118,50 @@ bool RefusesNone(const Parameter& parameter) {
   }
 }
 
-/// Exactly what the general reading accepts at its strictest, or false.
-inline bool ReadScalar(lua_State* lua, int index, const ValueType& type, void* address) {
-  switch (type.kind) {
+/// Exactly what the general reading accepts at its strictest, or false. `luaType` is the value's.
+[[gnu::always_inline]] inline bool ReadScalar(lua_State* lua, int index, int luaType,
+                                              const QuickParameter& parameter, std::byte* address) {
+  switch (parameter.kind) {
     case ValueKind::Bool:
-      *static_cast<bool*>(address) = lua_toboolean(lua, index);
-      return lua_isboolean(lua, index);
+      *reinterpret_cast<bool*>(address) = lua_toboolean(lua, index);
+      return luaType == LUA_TBOOLEAN;
     case ValueKind::Integer:
-    case ValueKind::Enum:
-      return lua_isinteger(lua, index) &&
-             type.As<IntegerType>().Set(address, lua_tointeger(lua, index));
+      return luaType == LUA_TNUMBER && lua_isinteger(lua, index) &&
+             parameter.integer->Set(address, lua_tointegerx(lua, index, nullptr));
     case ValueKind::Float:
-      *static_cast<float*>(address) = static_cast<float>(lua_tonumberx(lua, index, nullptr));
-      return lua_type(lua, index) == LUA_TNUMBER;
+      if (luaType != LUA_TNUMBER) return false;
+      *reinterpret_cast<float*>(address) = static_cast<float>(lua_tonumberx(lua, index, nullptr));
+      return true;
     default:
-      *static_cast<double*>(address) = lua_tonumberx(lua, index, nullptr);
-      return lua_type(lua, index) == LUA_TNUMBER;
+      if (luaType != LUA_TNUMBER) return false;
+      *reinterpret_cast<double*>(address) = lua_tonumberx(lua, index, nullptr);
+      return true;
   }
 }
 
-inline bool ReadQuick(lua_State* lua, int index, const QuickParameter& parameter,
-                      std::byte* address) {
-  if (!parameter.isOptional) return ReadScalar(lua, index, *parameter.scalar, address);
+[[gnu::always_inline]] inline bool ReadQuick(lua_State* lua, int index,
+                                             const QuickParameter& parameter, std::byte* address) {
+  const int luaType = lua_type(lua, index);
+  if (!parameter.isOptional) return ReadScalar(lua, index, luaType, parameter, address);
   // The optional is trivial, so its bytes made once serve each call.
-  if (lua_isnoneornil(lua, index)) {
+  if (luaType <= LUA_TNIL) {
     std::memcpy(address, parameter.empty, kQuickSize);
     return true;
   }
   std::memcpy(address, parameter.given, kQuickSize);
-  return ReadScalar(lua, index, *parameter.scalar, address + parameter.offset);
+  return ReadScalar(lua, index, luaType, parameter, address + parameter.offset);
 }
 
 QuickParameter QuickParameterOf(const ValueType& type) {
-  if (type.kind != ValueKind::Optional) return {.scalar = &type};
+  const bool isOptional = type.kind == ValueKind::Optional;
+  const ValueType& scalar = isOptional ? type.As<ListType>().Element() : type;
+  QuickParameter parameter{.kind = scalar.kind, .isOptional = isOptional};
+  if (scalar.kind == ValueKind::Integer || scalar.kind == ValueKind::Enum) {
+    parameter.kind = ValueKind::Integer;
+    parameter.integer = &scalar.As<IntegerType>();
+  }
+  if (!isOptional) return parameter;
   const auto& optional = type.As<ListType>();
-  QuickParameter parameter{.scalar = &optional.Element(), .isOptional = true};
   optional.Construct(parameter.empty);
   optional.Construct(parameter.given);
   optional.Reset(parameter.given, 1);
@@ -160,41 +170,88 @@ QuickParameter QuickParameterOf(const ValueType& type) {
   return parameter;
 }
 
+/// Room for the arguments of a call read directly, and their addresses.
+struct QuickArguments {
+  alignas(std::max_align_t) std::byte values[MethodInfo::kMaxParameters][kQuickSize];
+  void* addresses[MethodInfo::kMaxParameters];
+};
+
+template <size_t... kIndex>
+[[gnu::always_inline]] inline bool ReadEach(lua_State* lua, int first,
+                                            const QuickParameter* parameters,
+                                            QuickArguments& arguments,
+                                            std::index_sequence<kIndex...>) {
+  ((arguments.addresses[kIndex] = arguments.values[kIndex]), ...);
+  return (ReadQuick(lua, first + static_cast<int>(kIndex), parameters[kIndex],
+                    arguments.values[kIndex]) &&
+          ...);
+}
+
+/// False when an argument does not suit.
+[[gnu::always_inline]] inline bool ReadArguments(lua_State* lua, int first,
+                                                 const QuickParameter* parameters, size_t count,
+                                                 QuickArguments& arguments) {
+  // Most methods take few numbers, and a loop of two or three turns would cost as much again.
+  switch (count) {
+    case 0:
+      return true;
+    case 1:
+      return ReadEach(lua, first, parameters, arguments, std::make_index_sequence<1>());
+    case 2:
+      return ReadEach(lua, first, parameters, arguments, std::make_index_sequence<2>());
+    case 3:
+      return ReadEach(lua, first, parameters, arguments, std::make_index_sequence<3>());
+    default:
+      for (size_t i = 0; i < count; ++i) {
+        arguments.addresses[i] = arguments.values[i];
+        const int index = first + static_cast<int>(i);
+        if (!ReadQuick(lua, index, parameters[i], arguments.values[i])) return false;
+      }
+      return true;
+  }
+}
+
+/// Calls a method whose result is of no trivial record type, and pushes the result.
+[[gnu::noinline]] int InvokeAndPush(lua_State* lua, const MethodInfo& method, void* self,
+                                    void* const* arguments) {
+  const AnyValue result(*method.resultType);
+  method.Invoke(self, arguments, result.View().address);
+  PushValue(lua, result.View());
+  return 1;
+}
+
 /// The count of results, or -1 when the call needs the general matching, which also explains
-/// what is wrong with it.
-int CallQuickly(lua_State* lua, const Overloads& overloads, int skipped) {
+/// what is wrong with it. Nothing is changed before the call is known to suit.
+[[gnu::always_inline]] inline int CallQuickly(lua_State* lua, const Overloads& overloads,
+                                              int skipped) {
   const auto stackSize = static_cast<size_t>(lua_gettop(lua) - skipped);
   if (stackSize >= overloads.byStackSize.size()) return -1;
   const QuickCall& call = overloads.byStackSize[stackSize];
   const MethodInfo* method = call.method;
   if (!method) return -1;
 
+  // Kept apart from `call`, which the calls into Lua could otherwise be taken to change.
+  const QuickParameter* parameters = call.parameters.data();
   const int first = skipped + (method->isStatic ? 1 : 2);
-  alignas(std::max_align_t) std::byte values[MethodInfo::kMaxParameters][kQuickSize];
-  void* addresses[MethodInfo::kMaxParameters];
-  for (size_t i = 0; i < call.parameters.size(); ++i) {
-    addresses[i] = values[i];
-    if (!ReadQuick(lua, first + static_cast<int>(i), call.parameters[i], values[i])) return -1;
+  QuickArguments arguments;
+  if (!ReadArguments(lua, first, parameters, call.parameters.size(), arguments)) return -1;
+  void* self = nullptr;
+  if (!method->isStatic) {
+    self = SelfOf(lua, *overloads.type, skipped + 1);
+    if (!self) return -1;
   }
-  void* self = method->isStatic ? nullptr : SelfOf(lua, *overloads.type, skipped + 1);
-  if (!self && !method->isStatic) return -1;
 
-  const ValueType* resultType = method->resultType;
-  if (!resultType) {
-    method->Invoke(self, addresses, nullptr);
+  if (!method->resultType) {
+    method->Invoke(self, arguments.addresses, nullptr);
     return 0;
   }
-  if (resultType->kind == ValueKind::Record && resultType->isTrivial) {
-    method->Invoke(self, addresses, PushNewRecord(lua, *resultType));
-    return 1;
-  }
-  const AnyValue result(*resultType);
-  method->Invoke(self, addresses, result.View().address);
-  PushValue(lua, result.View());
+  if (!call.isRecordResult) return InvokeAndPush(lua, *method, self, arguments.addresses);
+  const int metatable = call.isOwnRecord ? lua_upvalueindex(2) : 0;
+  method->Invoke(self, arguments.addresses, PushNewRecord(lua, *method->resultType, metatable));
   return 1;
 }
 
-int Dispatch(lua_State* lua, const Overloads& overloads, int skipped) {
+[[gnu::noinline]] int Dispatch(lua_State* lua, const Overloads& overloads, int skipped) {
   for (int i = 0; i < skipped; ++i) {
     lua_remove(lua, 1);
   }
@@ -212,21 +269,23 @@ int Dispatch(lua_State* lua, const Overloads& overloads, int skipped) {
   throw Error(Join(reasons, "; or "));
 }
 
-int CallMethod(lua_State* lua) {
-  return CallOverloads(lua, *static_cast<Overloads*>(lua_touserdata(lua, lua_upvalueindex(1))));
+/// Calls the first overload that suits the stack above its first `kSkipped` values, such as the
+/// class that a constructor is called on, and pushes its result. The set is the first upvalue;
+/// a constructor's second is the metatable of its class's instances, or nil.
+template <int kSkipped>
+[[gnu::always_inline]] inline int CallMethod(lua_State* lua) {
+  const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(lua, lua_upvalueindex(1)));
+  // As AsMember, written out so that the quick call is inlined here.
+  try {
+    const int results = CallQuickly(lua, overloads, kSkipped);
+    return results >= 0 ? results : Dispatch(lua, overloads, kSkipped);
+  } catch (const std::exception& problem) {
+    ThrowAsMember(*overloads.type, overloads.methods.front()->name, problem);
+  }
 }
 
-}  // namespace
-
-int CallOverloads(lua_State* lua, const Overloads& overloads, int skipped) {
-  const std::string& name = overloads.methods.front()->name;
-  return AsMember(*overloads.type, name, [&] {
-    const int results = CallQuickly(lua, overloads, skipped);
-    return results >= 0 ? results : Dispatch(lua, overloads, skipped);
-  });
-}
-
-const Overloads& KeepOverloads(lua_State* lua, Overloads overloads) {
+/// Keeps the set for the life of the state, with what speeds up its calls.
+const Overloads& KeepOverloads(lua_State* lua, Overloads overloads, bool isConstructor) {
   // Which overloads each size of stack may suit; a range errs towards more of them.
   std::vector<std::vector<const MethodInfo*>> candidates;
   for (const MethodInfo* method : overloads.methods) {
@@ -252,13 +311,27 @@ const Overloads& KeepOverloads(lua_State* lua, Overloads overloads) {
     for (const Parameter& parameter : call.method->parameters) {
       call.parameters.push_back(QuickParameterOf(*parameter.type));
     }
+    const ValueType* result = call.method->resultType;
+    call.isRecordResult = result && result->kind == ValueKind::Record && result->isTrivial;
+    call.isOwnRecord =
+        isConstructor && call.isRecordResult && result->Described() == overloads.type;
   }
   return Binding::Of(lua).overloadSets.emplace_back(std::move(overloads));
 }
 
-void PushMethod(lua_State* lua, Overloads overloads) {
-  lua_pushlightuserdata(lua, const_cast<Overloads*>(&KeepOverloads(lua, std::move(overloads))));
-  lua_pushcclosure(lua, Edge<CallMethod>, 1);
+}  // namespace
+
+void PushMethod(lua_State* lua, Overloads overloads, bool isConstructor) {
+  const Overloads& kept = KeepOverloads(lua, std::move(overloads), isConstructor);
+  lua_pushlightuserdata(lua, const_cast<Overloads*>(&kept));
+  if (!isConstructor) return lua_pushcclosure(lua, Edge<CallMethod<0>>, 1);
+  // Vectors and colours are made by the thousand: their metatable is kept at hand.
+  if (std::ranges::any_of(kept.byStackSize, &QuickCall::isOwnRecord)) {
+    PushInstanceMetatable(lua, *kept.type, false);
+  } else {
+    lua_pushnil(lua);
+  }
+  lua_pushcclosure(lua, Edge<CallMethod<1>>, 2);
 }
 
 }  // namespace velkor

@@ -8,22 +8,40 @@
 namespace velkor {
 namespace {
 
-Box& SelfBox(lua_State* lua) {
+[[noreturn, gnu::noinline]] void ThrowCollected() {
+  throw Error("the value has been collected");
+}
+
+inline Box& SelfBox(lua_State* lua) {
   Box* box = ToBox(lua, 1);
-  if (!box) throw Error("the value has been collected");
+  if (!box) ThrowCollected();
   return *box;
 }
 
-void* SelfFor(const FieldInfo& field, const Box& box) {
-  void* self = field.isStatic ? nullptr : box.Self();
-  if (!self && !field.isStatic) throw Error("the object was destroyed");
+[[noreturn, gnu::noinline]] void ThrowDestroyed() {
+  throw Error("the object was destroyed");
+}
+
+inline void* SelfFor(const FieldInfo& field, const Box& box) {
+  if (field.isStatic) return nullptr;
+  void* self = box.Self();
+  if (!self) ThrowDestroyed();
   return self;
 }
 
-/// Pushes what the members table, the closure's upvalue, has under the key, and gives its type.
+/// Pushes what the members table, the closure's first upvalue, has under the key, and gives its
+/// type.
 int PushMember(lua_State* lua) {
   lua_pushvalue(lua, 2);
   return lua_rawget(lua, lua_upvalueindex(1));
+}
+
+/// The member that the key names, by the second upvalue; null when it names none, or when it is
+/// a name that only the members table finds.
+inline const MemberKeys::Member* FindMember(lua_State* lua) {
+  const auto& keys = *static_cast<const MemberKeys*>(lua_touserdata(lua, lua_upvalueindex(2)));
+  // No key that a script can make points where a live string lies, other than that string.
+  return keys.Find(lua_topointer(lua, 2));
 }
 
 /// For a class that describes "__index" or "__newindex"; else an error.
@@ -38,18 +56,27 @@ int Fallback(lua_State* lua, const char* method, int argumentCount) {
 }
 
 int Index(lua_State* lua) {
-  const int found = PushMember(lua);
-  if (found == LUA_TNIL) return Fallback(lua, "__index", 2);
-  if (found != LUA_TLIGHTUSERDATA) return 1;
+  const FieldInfo* field = nullptr;
+  if (const MemberKeys::Member* member = FindMember(lua)) {
+    if (!member->field) {
+      lua_rawgeti(lua, LUA_REGISTRYINDEX, member->reference);
+      return 1;
+    }
+    field = member->field;
+  } else {
+    const int found = PushMember(lua);
+    if (found == LUA_TNIL) return Fallback(lua, "__index", 2);
+    if (found != LUA_TLIGHTUSERDATA) return 1;
+    field = static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
+  }
 
-  const auto& field = *static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
   const Box& box = SelfBox(lua);
-  AsMember(*box.type, field.name, [&] {
+  AsMember(*box.type, field->name, [&] {
     AnyValue holder;
-    const ValueView value = field.Get(SelfFor(field, box), holder);
-    if (field.type->kind == ValueKind::Event) {
+    const ValueView value = field->Get(SelfFor(*field, box), holder);
+    if (field->type->kind == ValueKind::Event) {
       PushValue(lua, ViewOf(ScriptEvent{{value, box.id, Binding::Hold(lua, 1)}}));
-    } else if (field.type->kind == ValueKind::Map && field.locate && IsAssignable(field)) {
+    } else if (field->type->kind == ValueKind::Map && field->locate && IsAssignable(*field)) {
       PushLiveMap(lua, {value, box.id, Binding::Hold(lua, 1)});
     } else {
       PushValue(lua, value);
@@ -59,11 +86,15 @@ int Index(lua_State* lua) {
 }
 
 int NewIndex(lua_State* lua) {
-  const int found = PushMember(lua);
-  if (found == LUA_TNIL) return Fallback(lua, "__newindex", 3);
+  const FieldInfo* field = nullptr;
+  if (const MemberKeys::Member* member = FindMember(lua)) {
+    field = member->field;
+  } else {
+    if (PushMember(lua) == LUA_TNIL) return Fallback(lua, "__newindex", 3);
+    field = static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
+  }
 
   const Box& box = SelfBox(lua);
-  const auto* field = static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
   if (!field || !IsAssignable(*field)) {
     throw Error("{}.{} cannot be assigned", box.type->name, lua_tostring(lua, 2));
   }
@@ -96,11 +127,6 @@ int ToText(lua_State* lua) {
   }
   lua_pushlstring(lua, text.data(), text.size());
   return 1;
-}
-
-/// `Class(...)` of a class with described constructors, whose overloads are the upvalue.
-int ConstructByOverloads(lua_State* lua) {
-  return CallOverloads(lua, *static_cast<Overloads*>(lua_touserdata(lua, lua_upvalueindex(1))), 1);
 }
 
 /// `Class(...)` of a class without constructors: a record from its fields in order.
@@ -148,23 +174,40 @@ std::map<std::string, Overloads> ScriptedMethods(const TypeInfo& type) {
   return byName;
 }
 
+/// Sets the member `name` of the table below the value on top of the stack to that value, and
+/// notes how to find it.
+void SetMember(lua_State* lua, const std::string& name, const FieldInfo* field,
+               std::vector<MemberKeys::Member>& members) {
+  int reference = LUA_NOREF;
+  if (!field) {
+    lua_pushvalue(lua, -1);
+    reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+  }
+  lua_pushstring(lua, name.c_str());
+  members.push_back({lua_topointer(lua, -1), field, reference});
+  lua_insert(lua, -2);
+  lua_rawset(lua, -3);
+}
+
 /// Pushes a table of the members by name: functions, enum values, and pointers to fields.
-void PushMembers(lua_State* lua, const TypeInfo& type, bool isForClass) {
+std::vector<MemberKeys::Member> PushMembers(lua_State* lua, const TypeInfo& type, bool isForClass) {
+  std::vector<MemberKeys::Member> members;
   lua_newtable(lua);
   for (const FieldInfo& field : type.fields) {
     if (!(field.flags & Scripted) || (isForClass && !field.isStatic)) continue;
     lua_pushlightuserdata(lua, const_cast<FieldInfo*>(&field));
-    lua_setfield(lua, -2, field.name.c_str());
+    SetMember(lua, field.name, &field, members);
   }
   for (auto& [name, overloads] : ScriptedMethods(type)) {
     if (isForClass && name.starts_with("__")) continue;
     PushMethod(lua, std::move(overloads));
-    lua_setfield(lua, -2, name.c_str());
+    SetMember(lua, name, nullptr, members);
   }
   for (const EnumValue& value : type.enumValues) {
     lua_pushinteger(lua, value.value);
-    lua_setfield(lua, -2, value.name.c_str());
+    SetMember(lua, value.name, nullptr, members);
   }
+  return members;
 }
 
 void SetFunction(lua_State* lua, int table, const char* name, lua_CFunction function) {
@@ -195,12 +238,14 @@ void PushNewMetatable(lua_State* lua, const TypeInfo& type, bool isForClass) {
   lua_setfield(lua, metatable, "__metatable");
   SetFunction(lua, metatable, "__tostring", Edge<ToText>);
 
-  PushMembers(lua, type, isForClass);
+  MemberKeys& keys = Binding::Of(lua).memberKeys.emplace_back(PushMembers(lua, type, isForClass));
   SetOperators(lua, metatable);
   lua_pushvalue(lua, -1);
-  lua_pushcclosure(lua, Edge<Index>, 1);
+  lua_pushlightuserdata(lua, &keys);
+  lua_pushcclosure(lua, Edge<Index>, 2);
   lua_setfield(lua, metatable, "__index");
-  lua_pushcclosure(lua, Edge<NewIndex>, 1);
+  lua_pushlightuserdata(lua, &keys);
+  lua_pushcclosure(lua, Edge<NewIndex>, 2);
   lua_setfield(lua, metatable, "__newindex");
 }
 
@@ -215,7 +260,36 @@ void PushCached(lua_State* lua, Map& references, const Key& key, Make make) {
   lua_rawgeti(lua, LUA_REGISTRYINDEX, found->second);
 }
 
+/// The registry's reference to the metatable of instances of `type`, made the first time.
+[[gnu::noinline]] int InstanceMetatable(lua_State* lua, const TypeInfo& type,
+                                        bool needsCollecting) {
+  auto& references = Binding::Of(lua).metatables[needsCollecting];
+  // Finalizers slow Lua's collector down, so vectors and object handles do without.
+  PushCached(lua, references, &type, [&] {
+    PushNewMetatable(lua, type, false);
+    if (needsCollecting) SetFunction(lua, lua_gettop(lua), "__gc", CollectBox);
+  });
+  lua_pop(lua, 1);
+  return references.at(&type);
+}
+
 }  // namespace
+
+MemberKeys::MemberKeys(std::vector<Member> members) {
+  int bits = 1;
+  while ((size_t{1} << bits) < 2 * members.size())
+    ++bits;
+  slots.resize(size_t{1} << bits);
+  mask = slots.size() - 1;
+  shift = 64 - bits;
+  // A name set twice keeps its last member, as the members table does.
+  for (const Member& member : members) {
+    size_t slot = SlotOf(member.key);
+    while (slots[slot].key && slots[slot].key != member.key)
+      slot = (slot + 1) & mask;
+    slots[slot] = member;
+  }
+}
 
 void PushClass(lua_State* lua, const TypeInfo& type) {
   PushCached(lua, Binding::Of(lua).classes, &type, [&] {
@@ -229,8 +303,7 @@ void PushClass(lua_State* lua, const TypeInfo& type) {
       for (const MethodInfo& constructor : type.constructors) {
         overloads.methods.push_back(&constructor);
       }
-      lua_pushlightuserdata(lua, const_cast<Overloads*>(&KeepOverloads(lua, std::move(overloads))));
-      lua_pushcclosure(lua, Edge<ConstructByOverloads>, 1);
+      PushMethod(lua, std::move(overloads), true);
       lua_setfield(lua, -2, "__call");
     }
     lua_setmetatable(lua, -2);
@@ -238,20 +311,17 @@ void PushClass(lua_State* lua, const TypeInfo& type) {
 }
 
 void SetInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting) {
-  Binding& binding = Binding::Of(lua);
-  auto& [lastType, lastReference] = binding.lastMetatable[needsCollecting];
+  auto& [lastType, lastReference] = Binding::Of(lua).lastMetatable[needsCollecting];
   if (lastType != &type) {
-    // Finalizers slow Lua's collector down, so vectors and object handles do without.
-    PushCached(lua, binding.metatables[needsCollecting], &type, [&] {
-      PushNewMetatable(lua, type, false);
-      if (needsCollecting) SetFunction(lua, lua_gettop(lua), "__gc", CollectBox);
-    });
-    lua_pop(lua, 1);
+    lastReference = InstanceMetatable(lua, type, needsCollecting);
     lastType = &type;
-    lastReference = binding.metatables[needsCollecting].at(&type);
   }
   lua_rawgeti(lua, LUA_REGISTRYINDEX, lastReference);
   lua_setmetatable(lua, -2);
+}
+
+void PushInstanceMetatable(lua_State* lua, const TypeInfo& type, bool needsCollecting) {
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, InstanceMetatable(lua, type, needsCollecting));
 }
 
 }  // namespace velkor

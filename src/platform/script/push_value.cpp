@@ -94,11 +94,16 @@ void PushCompound(lua_State* lua, ValueView value) {
 
 }  // namespace
 
-void* PushNewRecord(lua_State* lua, const ValueType& type) {
+void* PushNewRecord(lua_State* lua, const ValueType& type, int metatable) {
   const TypeInfo& described = *type.Described();
   Box& box = NewBox(lua, Box::Kind::Record, &described, type.size);
   box.self = Fill(box, type);
-  SetInstanceMetatable(lua, described, !type.isTrivial);
+  if (metatable) {
+    lua_pushvalue(lua, metatable);
+    lua_setmetatable(lua, -2);
+  } else {
+    SetInstanceMetatable(lua, described, !type.isTrivial);
+  }
   return box.self;
 }
 

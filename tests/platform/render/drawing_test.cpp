@@ -141,6 +141,30 @@ TEST_F(DrawingTest, ASpriteShowsEachNewColour) {
   }
 }
 
+TEST_F(DrawingTest, ASpriteScaledOutOfTheRealsDrawsNothing) {
+  const Color32 white = Color32::From(kWhite);
+  Sprite sprite;
+  sprite.texture = Halves(white, white);
+  sprite.rect = {0, 0, 2, 1};
+  sprite.pixelsPerUnit = 1;
+  const auto add = [&](const char* color) {
+    const auto renderer = Add<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->color = Color::Parse(color);
+    return renderer;
+  };
+  add("#00f");
+  // Each keeps two axes with an area, so only its corners can tell that it is broken.
+  const float nan = std::nanf("");
+  for (const Vector3 scale :
+       {Vector3{1, 1, kInfinity}, {1, 1, nan}, {nan, 1, 1}, {1, -kInfinity, 1}}) {
+    const auto broken = add("#f00");
+    broken->GetTransform().SetLocalScale(scale);
+    EXPECT_THAT(ColorAt(0, 0), Looks("#00f")) << scale.x << " " << scale.y << " " << scale.z;
+    broken->SetEnabled(false);
+  }
+}
+
 TEST_F(DrawingTest, RefilledTexturesAndMeshesShow) {
   const auto square = Square("Sprite", "#fff");
   const Ref<Material> material = square->OwnMaterial();

@@ -29,6 +29,18 @@ struct Order : Note {
   std::vector<Vector3> points;
 };
 
+/// Its members' names are longer than Lua interns.
+struct Logbook {
+  static void Describe(TypeBuilder<Logbook>& type) {
+    type.Field<&Logbook::entries>("entriesWrittenSinceTheShipLeftItsHomePort", Scripted)
+        .Method<&Logbook::Count>("countTheEntriesWrittenSinceTheShipLeftPort", Scripted);
+  }
+  virtual ~Logbook() = default;
+  int64_t Count() const { return entries; }
+
+  int64_t entries = 0;
+};
+
 struct Padding {
   virtual ~Padding() = default;
   long unused[3] = {};
@@ -85,7 +97,7 @@ class Parrot : public Padding, public Component {
 class Binding : public WorldTest {
  protected:
   Binding() {
-    types.Add<Parrot, Order, Mood>();
+    types.Add<Parrot, Order, Mood, Logbook>();
     lua->BindAll(types);
     lua->Run("bird = SceneObject('Polly'):AddComponent(Parrot)");
     bird = lua->Global("bird").As<Ref<Parrot>>();
@@ -148,6 +160,28 @@ TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
   for (const auto& [script, message] : cases) {
     const auto& source = script;
     EXPECT_THAT([&] { lua->Run(source); }, Fails(message));
+  }
+}
+
+// Members are found by the Lua string of their name where Lua keeps one string for each name.
+TEST_F(Binding, AnyKeyFindsWhatTheMembersTableHasUnderIt) {
+  for (const char* check : {
+           "local log = Logbook(); log.entriesWrittenSinceTheShipLeftItsHomePort = 2; "
+           "return log:countTheEntriesWrittenSinceTheShipLeftPort() == 2",
+           "return rawequal(bird.Talk, bird.Talk) and bird.Talk ~= bird.Flap and bird.age == 0",
+           "return bird[1] == 'no 1' and bird[2.5] == 'no 2.5'",
+       }) {
+    EXPECT_TRUE(lua->Run(check).As<bool>()) << check;
+  }
+  const std::pair<const char*, const char*> cases[] = {
+      {"bird.Talk = 1", "Parrot.Talk cannot be assigned"},
+      {"bird[1] = 1", "Parrot has no member 1"},
+      {"return Logbook().entriesWrittenSinceTheShipLeftItsHomePorts", "Logbook has no member"},
+      {"Mood.Calm = 4", "Mood.Calm cannot be assigned"},
+  };
+  for (const auto& [script, message] : cases) {
+    const auto& source = script;
+    EXPECT_THAT([&] { lua->Run(source); }, Fails(message)) << script;
   }
 }
 
