@@ -14,6 +14,7 @@
 #include "platform/render/gl/gpu.h"
 #include "platform/render/page_packer.h"
 #include "platform/scene/device.h"
+#include "platform/script/lua_memory.h"
 #include "platform/script/lua_state.h"
 
 namespace velkor {
@@ -107,7 +108,8 @@ void OneBuffer(benchmark::State& state) {
 
 /// The scene's moving over the least that Lua itself needs: `Vector3` makes a bare userdata of
 /// three floats and a transform's `__newindex` copies them. What this costs is the interpreter's
-/// share of `Sprites/scene`, which no binding can go below.
+/// share of `Sprites/scene`, which no binding can go below. Its state is made as the client's
+/// are, with their pooled memory, so that it stays the floor for them.
 constexpr const char* kLoopByHand = R"(
   local transforms, xs, ys = {}, {}, {}
   for i = 1, 5000 do
@@ -141,7 +143,7 @@ int SetByHand(lua_State* lua) {
 }
 
 void LoopByHand(benchmark::State& state) {
-  lua_State* lua = luaL_newstate();
+  lua_State* lua = NewLuaState();
   luaL_openlibs(lua);
   luaL_newmetatable(lua, kVectorByHand);
   luaL_newmetatable(lua, kTransformByHand);
@@ -163,7 +165,7 @@ void LoopByHand(benchmark::State& state) {
     lua_pushvalue(lua, 1);
     lua_call(lua, 0, 0);
   }
-  lua_close(lua);
+  CloseLuaState(lua);
 }
 
 BENCHMARK(WholeFrame)->Name("Sprites/scene")->Unit(benchmark::kMillisecond)->UseRealTime();

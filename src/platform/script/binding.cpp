@@ -1,5 +1,7 @@
 #include "platform/script/binding.h"
 
+#include "platform/script/lua_memory.h"
+
 namespace velkor {
 namespace {
 
@@ -47,7 +49,7 @@ int NewWeakTable(lua_State* lua) {
 
 }  // namespace
 
-Binding::Binding() : main(luaL_newstate()) {
+Binding::Binding() : main(NewLuaState()) {
   if (!main) throw std::bad_alloc();
   *static_cast<Binding**>(lua_getextraspace(main)) = this;
   objectBoxes = NewWeakTable(main);
@@ -55,7 +57,7 @@ Binding::Binding() : main(luaL_newstate()) {
 }
 
 Binding::~Binding() {
-  lua_close(main);
+  CloseLuaState(main);
 }
 
 void Binding::Protected(const std::function<void(lua_State*)>& step) {
