@@ -24,12 +24,12 @@ void Enlarge(std::vector<T>& storage, size_t least) {
   storage.resize(std::max(least, storage.size() * 2));
 }
 
-/// Makes room for `more` after the first `count`, which it counts in.
-template <class T>
-[[gnu::always_inline]] inline T* Grow(std::vector<T>& storage, size_t& count, size_t more) {
-  if (storage.size() - count < more) Enlarge(storage, count + more);
-  T* room = storage.data() + count;
-  count += more;
+/// Makes room for `more` after what `filled` holds, which it counts in.
+template <class Filled>
+[[gnu::always_inline]] inline auto* Grow(Filled& filled, size_t more) {
+  if (filled.storage.size() - filled.count < more) Enlarge(filled.storage, filled.count + more);
+  auto* room = filled.storage.data() + filled.count;
+  filled.count += more;
   return room;
 }
 
@@ -39,8 +39,8 @@ void DrawList::Begin(const View& newView) {
   view = newView;
   plainMaterial = Material::Find(ShaderName::kSprite).Get();
   batches.clear();
-  vertexCount = 0;
-  indexCount = 0;
+  vertices.count = 0;
+  indices.count = 0;
   placements.clear();
 }
 
@@ -78,13 +78,14 @@ void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 co
   } else {
     Extend(paint, nullptr, false, std::size(kQuadTriangles));
   }
-  const auto base = static_cast<uint32_t>(vertexCount);
+  const auto base = static_cast<uint32_t>(vertices.count);
   const Vector2 max = rect.Max();
   const Vector2 uvMax = uv.Max();
-  // As `MultiplyPoint` would place them, sum for sum, to the bit; but since the corners share
-  // their x and y two by two, each column is scaled twice rather than four times. The third is
-  // still scaled by the zero z, since an infinite one has to spoil the corners as before. Each
-  // column is worked on whole, its fourth number along for the ride.
+  // As `MultiplyPoint` would place them, sum for sum: the same values, NaN where it gives NaN
+  // (though the sign of a NaN may differ). Since the corners share their x and y two by two, each
+  // column is scaled twice rather than four times. The third is still scaled by the zero z, since
+  // an infinite one has to spoil the corners as before. Each column is worked on whole, its fourth
+  // number along for the ride.
   const auto column = [&](int index) {
     Lanes lanes;
     std::memcpy(&lanes, &toWorld.m[index * 4], sizeof lanes);
@@ -97,7 +98,7 @@ void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 co
   const Lanes flat = column(2) * 0.0f;
   const Lanes origin = column(3);
 
-  Vertex* corner = Grow(vertices, vertexCount, 4);
+  Vertex* corner = Grow(vertices, 4);
   const auto place = [&](Vertex& vertex, Lanes x, Lanes y, Vector2 texel) {
     const Lanes position = x + y + flat + origin;
     // The fourth number lands on the colour, which is written after it.
@@ -109,7 +110,7 @@ void DrawList::AddRect(Paint paint, const Rect& rect, const Rect& uv, Color32 co
   place(corner[1], left, top, {uv.x, uvMax.y});
   place(corner[2], right, top, uvMax);
   place(corner[3], right, bottom, {uvMax.x, uv.y});
-  uint32_t* room = Grow(indices, indexCount, std::size(kQuadTriangles));
+  uint32_t* room = Grow(indices, std::size(kQuadTriangles));
   for (size_t i = 0; i < std::size(kQuadTriangles); ++i) {
     room[i] = base + kQuadTriangles[i];
   }
@@ -130,14 +131,14 @@ void DrawList::Extend(Paint paint, const Mesh* mesh, bool isMirrored, size_t cou
   if (!paint.material) paint.material = plainMaterial;
 
   if (!Continues(paint, mesh, isMirrored)) {
-    const size_t first = mesh ? placements.size() : indexCount;
+    const size_t first = mesh ? placements.size() : indices.count;
     batches.push_back({paint, mesh, static_cast<uint32_t>(first), 0, isMirrored});
   }
   batches.back().count += count;
 }
 
 uint32_t DrawList::AddVertices(std::span<const Vertex> corners, const Matrix& toWorld) {
-  const size_t base = vertexCount;
+  const size_t base = vertices.count;
   Vertex* room = MoreVertices(corners.size());
   for (const Vertex& corner : corners) {
     *room++ = {toWorld.MultiplyPoint(corner.position), corner.color, corner.uv};
@@ -146,11 +147,11 @@ uint32_t DrawList::AddVertices(std::span<const Vertex> corners, const Matrix& to
 }
 
 Vertex* DrawList::MoreVertices(size_t count) {
-  return Grow(vertices, vertexCount, count);
+  return Grow(vertices, count);
 }
 
 uint32_t* DrawList::MoreIndices(size_t count) {
-  return Grow(indices, indexCount, count);
+  return Grow(indices, count);
 }
 
 }  // namespace velkor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -55,11 +56,30 @@ class DrawList {
 
   const std::vector<Batch>& Batches() const { return batches; }
   /// In world space.
-  std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
-  std::span<const uint32_t> Indices() const { return {indices.data(), indexCount}; }
+  std::span<const Vertex> Vertices() const { return {vertices.storage.data(), vertices.count}; }
+  std::span<const uint32_t> Indices() const { return {indices.storage.data(), indices.count}; }
   const std::vector<Matrix>& Placements() const { return placements; }
 
  private:
+  /// Kept at the largest size that a frame has needed, so that a frame writes into it and only the
+  /// count of what it holds starts afresh. A move leaves the source empty, count and all.
+  template <class T>
+  struct Filled {
+    Filled() = default;
+    Filled(const Filled&) = default;
+    Filled& operator=(const Filled&) = default;
+    Filled(Filled&& other) noexcept
+        : storage(std::exchange(other.storage, {})), count(std::exchange(other.count, 0)) {}
+    Filled& operator=(Filled&& other) noexcept {
+      storage = std::exchange(other.storage, {});
+      count = std::exchange(other.count, 0);
+      return *this;
+    }
+
+    std::vector<T> storage;
+    size_t count = 0;
+  };
+
   bool Continues(Paint paint, const Mesh* mesh, bool isMirrored) const {
     if (batches.empty()) return false;
     const Batch& last = batches.back();
@@ -79,12 +99,8 @@ class DrawList {
   View view;
   const Material* plainMaterial = nullptr;
   std::vector<Batch> batches;
-  // Kept at the largest size that a frame has needed, so that a frame writes into them and only
-  // the counts start afresh.
-  std::vector<Vertex> vertices;
-  size_t vertexCount = 0;
-  std::vector<uint32_t> indices;
-  size_t indexCount = 0;
+  Filled<Vertex> vertices;
+  Filled<uint32_t> indices;
   std::vector<Matrix> placements;
 };
 

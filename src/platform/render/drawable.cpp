@@ -38,6 +38,8 @@ void Drawable::OnDisable() {
 }
 
 void Drawables::Add(Drawable& drawable) {
+  // Still listed when an override's `OnDisable` threw before it got to the drawable's own.
+  if (drawable.slot < running.size() && running[drawable.slot] == &drawable) return;
   if (gaps > running.size() / 2) CloseGaps();
   drawable.slot = running.size();
   running.push_back(&drawable);

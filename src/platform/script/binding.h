@@ -65,6 +65,7 @@ class MemberKeys {
     int reference = LUA_NOREF;         ///< In the registry, of a method or an enum value.
   };
 
+  /// `members` has each key once.
   explicit MemberKeys(std::vector<Member> members);
   /// Null for any other key. `key` is what `lua_topointer` gives, null for a number.
   const Member* Find(const void* key) const {

@@ -174,38 +174,39 @@ std::map<std::string, Overloads> ScriptedMethods(const TypeInfo& type) {
   return byName;
 }
 
-/// Sets the member `name` of the table below the value on top of the stack to that value, and
-/// notes how to find it.
-void SetMember(lua_State* lua, const std::string& name, const FieldInfo* field,
-               std::vector<MemberKeys::Member>& members) {
-  int reference = LUA_NOREF;
-  if (!field) {
-    lua_pushvalue(lua, -1);
-    reference = luaL_ref(lua, LUA_REGISTRYINDEX);
-  }
-  lua_pushstring(lua, name.c_str());
-  members.push_back({lua_topointer(lua, -1), field, reference});
-  lua_insert(lua, -2);
-  lua_rawset(lua, -3);
-}
-
 /// Pushes a table of the members by name: functions, enum values, and pointers to fields.
-std::vector<MemberKeys::Member> PushMembers(lua_State* lua, const TypeInfo& type, bool isForClass) {
-  std::vector<MemberKeys::Member> members;
+void PushMembers(lua_State* lua, const TypeInfo& type, bool isForClass) {
   lua_newtable(lua);
   for (const FieldInfo& field : type.fields) {
     if (!(field.flags & Scripted) || (isForClass && !field.isStatic)) continue;
     lua_pushlightuserdata(lua, const_cast<FieldInfo*>(&field));
-    SetMember(lua, field.name, &field, members);
+    lua_setfield(lua, -2, field.name.c_str());
   }
   for (auto& [name, overloads] : ScriptedMethods(type)) {
     if (isForClass && name.starts_with("__")) continue;
     PushMethod(lua, std::move(overloads));
-    SetMember(lua, name, nullptr, members);
+    lua_setfield(lua, -2, name.c_str());
   }
   for (const EnumValue& value : type.enumValues) {
     lua_pushinteger(lua, value.value);
-    SetMember(lua, value.name, nullptr, members);
+    lua_setfield(lua, -2, value.name.c_str());
+  }
+}
+
+/// The members of the members table on top of the stack, by the strings that it keeps as their
+/// names: a name described twice has one key there, whatever strings were set under it.
+std::vector<MemberKeys::Member> MembersOf(lua_State* lua) {
+  std::vector<MemberKeys::Member> members;
+  const int table = lua_gettop(lua);
+  lua_pushnil(lua);
+  while (lua_next(lua, table)) {
+    const void* key = lua_topointer(lua, -2);
+    if (lua_type(lua, -1) == LUA_TLIGHTUSERDATA) {
+      members.push_back({key, static_cast<const FieldInfo*>(lua_touserdata(lua, -1))});
+      lua_pop(lua, 1);
+    } else {
+      members.push_back({key, nullptr, luaL_ref(lua, LUA_REGISTRYINDEX)});
+    }
   }
   return members;
 }
@@ -238,7 +239,8 @@ void PushNewMetatable(lua_State* lua, const TypeInfo& type, bool isForClass) {
   lua_setfield(lua, metatable, "__metatable");
   SetFunction(lua, metatable, "__tostring", Edge<ToText>);
 
-  MemberKeys& keys = Binding::Of(lua).memberKeys.emplace_back(PushMembers(lua, type, isForClass));
+  PushMembers(lua, type, isForClass);
+  MemberKeys& keys = Binding::Of(lua).memberKeys.emplace_back(MembersOf(lua));
   SetOperators(lua, metatable);
   lua_pushvalue(lua, -1);
   lua_pushlightuserdata(lua, &keys);
@@ -282,10 +284,9 @@ MemberKeys::MemberKeys(std::vector<Member> members) {
   slots.resize(size_t{1} << bits);
   mask = slots.size() - 1;
   shift = 64 - bits;
-  // A name set twice keeps its last member, as the members table does.
   for (const Member& member : members) {
     size_t slot = SlotOf(member.key);
-    while (slots[slot].key && slots[slot].key != member.key)
+    while (slots[slot].key)
       slot = (slot + 1) & mask;
     slots[slot] = member;
   }

@@ -1,4 +1,5 @@
 #include "platform/core/type_builder.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
@@ -22,6 +23,21 @@ class Effect : public Component, public ImageEffect {
   }
 
   std::function<void(RenderTexture&, RenderTexture&)> apply;
+};
+
+/// A sprite whose first stop fails before the drawable hears of it.
+class BalkingSprite : public SpriteRenderer {
+ public:
+  static void Describe(TypeBuilder<BalkingSprite>& type) { type.Base<SpriteRenderer>(); }
+
+ protected:
+  void OnDisable() override {
+    if (std::exchange(balks, false)) throw Error("the sprite balks");
+    SpriteRenderer::OnDisable();
+  }
+
+ private:
+  bool balks = true;
 };
 
 class DrawingTest : public PictureTest {
@@ -163,6 +179,41 @@ TEST_F(DrawingTest, ASpriteScaledOutOfTheRealsDrawsNothing) {
     EXPECT_THAT(ColorAt(0, 0), Looks("#00f")) << scale.x << " " << scale.y << " " << scale.z;
     broken->SetEnabled(false);
   }
+}
+
+TEST_F(DrawingTest, ADrawableThatFailedToStopIsDrawnOnceAndNotAfterItGoes) {
+  const Color32 white = Color32::From(kWhite);
+  Sprite sprite;
+  sprite.texture = Halves(white, white);
+  sprite.rect = {0, 0, 2, 1};
+  sprite.pixelsPerUnit = 1;
+  const auto renderer = Add<BalkingSprite>();
+  renderer->sprite = sprite;
+  renderer->color = {1, 1, 1, 0.5f};
+  const float once = ColorAt(0, 0).r;
+  EXPECT_GT(once, 0.3f);
+
+  renderer->SetEnabled(false);
+  EXPECT_EQ(log.Take(LogLevel::Exception, "the sprite balks"), 1);
+  renderer->SetEnabled(true);
+  EXPECT_NEAR(ColorAt(0, 0).r, once, 0.02f) << "drawn twice over";
+
+  Destroy(renderer->Owner());
+  Step();
+  EXPECT_THAT(ColorAt(0, 0), Looks("#000"));
+}
+
+TEST_F(DrawingTest, ADrawListMovedFromIsEmptyAndFillsAgain) {
+  const Rect square{0, 0, 1, 1};
+  DrawList list;
+  list.Begin(camera->GetView());
+  list.AddRect({}, square, square, {}, Matrix());
+  const DrawList moved = std::move(list);
+  EXPECT_EQ(moved.Vertices().size(), 4u);
+  EXPECT_TRUE(list.Vertices().empty() && list.Indices().empty());
+  list.AddRect({}, square, square, {}, Matrix());
+  EXPECT_EQ(list.Vertices().size(), 4u);
+  EXPECT_EQ(list.Indices().size(), 6u);
 }
 
 TEST_F(DrawingTest, RefilledTexturesAndMeshesShow) {

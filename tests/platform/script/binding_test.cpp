@@ -41,6 +41,18 @@ struct Logbook {
   int64_t entries = 0;
 };
 
+/// A field and a method that share one name, longer than Lua interns.
+struct Ledger {
+  static void Describe(TypeBuilder<Ledger>& type) {
+    type.Field<&Ledger::total>("theTotalOfEveryEntryWrittenInTheLedgerSoFar", Scripted)
+        .Method<&Ledger::Total>("theTotalOfEveryEntryWrittenInTheLedgerSoFar", Scripted);
+  }
+  virtual ~Ledger() = default;
+  int64_t Total() const { return total; }
+
+  int64_t total = 0;
+};
+
 struct Padding {
   virtual ~Padding() = default;
   long unused[3] = {};
@@ -97,7 +109,7 @@ class Parrot : public Padding, public Component {
 class Binding : public WorldTest {
  protected:
   Binding() {
-    types.Add<Parrot, Order, Mood, Logbook>();
+    types.Add<Parrot, Order, Mood>();
     lua->BindAll(types);
     lua->Run("bird = SceneObject('Polly'):AddComponent(Parrot)");
     bird = lua->Global("bird").As<Ref<Parrot>>();
@@ -165,6 +177,7 @@ TEST_F(Binding, BadUseIsALuaErrorThatNamesTheMember) {
 
 // Members are found by the Lua string of their name where Lua keeps one string for each name.
 TEST_F(Binding, AnyKeyFindsWhatTheMembersTableHasUnderIt) {
+  lua->Bind(TypeOf<Logbook>());
   for (const char* check : {
            "local log = Logbook(); log.entriesWrittenSinceTheShipLeftItsHomePort = 2; "
            "return log:countTheEntriesWrittenSinceTheShipLeftPort() == 2",
@@ -183,6 +196,28 @@ TEST_F(Binding, AnyKeyFindsWhatTheMembersTableHasUnderIt) {
     const auto& source = script;
     EXPECT_THAT([&] { lua->Run(source); }, Fails(message)) << script;
   }
+}
+
+// A name described twice leaves a string of it behind, which the collector frees and another
+// string may take the place of: no such string finds a member.
+TEST_F(Binding, AStringOfNoMemberFindsNoneWhereAnotherOnceLay) {
+  lua->Bind(TypeOf<Ledger>());
+  const auto unfound = lua->Run(R"(
+    local ledger = Ledger()
+    assert(ledger:theTotalOfEveryEntryWrittenInTheLedgerSoFar() == 0)
+    collectgarbage(); collectgarbage()
+    for i = 1, 1000 do
+      for _, width in ipairs({40, 41, 43, 44, 48, 56, 64}) do
+        local key = string.format('%0' .. width .. 'd', i)
+        local problem = 'Ledger has no member ' .. key
+        local ok, message = pcall(function() return ledger[key] end)
+        if ok or not message:find(problem, 1, true) then return key .. ': ' .. tostring(message) end
+        ok, message = pcall(function() ledger[key] = 1 end)
+        if ok or not message:find(problem, 1, true) then return key .. ' = ' .. tostring(message) end
+      end
+    end
+    return 'none')");
+  EXPECT_EQ(unfound.As<std::string>(), "none");
 }
 
 // Calls with numbers only and vectors set straight from their boxes take a shorter way in.
