@@ -67,6 +67,14 @@ class DrawingTest : public PictureTest {
     return texture;
   }
 
+  /// Two units wide and one high, all white.
+  static void MakeWhiteBar(Sprite& sprite) {
+    const Color32 white = Color32::From(kWhite);
+    sprite.texture = Halves(white, white);
+    sprite.rect = {0, 0, 2, 1};
+    sprite.pixelsPerUnit = 1;
+  }
+
   static constexpr Color32 kRed{255, 0, 0, 255};
   static constexpr Color32 kBlue{0, 0, 255, 255};
 };
@@ -158,11 +166,8 @@ TEST_F(DrawingTest, ASpriteShowsEachNewColour) {
 }
 
 TEST_F(DrawingTest, ASpriteScaledOutOfTheRealsDrawsNothing) {
-  const Color32 white = Color32::From(kWhite);
   Sprite sprite;
-  sprite.texture = Halves(white, white);
-  sprite.rect = {0, 0, 2, 1};
-  sprite.pixelsPerUnit = 1;
+  MakeWhiteBar(sprite);
   const auto add = [&](const char* color) {
     const auto renderer = Add<SpriteRenderer>();
     renderer->sprite = sprite;
@@ -182,11 +187,8 @@ TEST_F(DrawingTest, ASpriteScaledOutOfTheRealsDrawsNothing) {
 }
 
 TEST_F(DrawingTest, ADrawableThatFailedToStopIsDrawnOnceAndNotAfterItGoes) {
-  const Color32 white = Color32::From(kWhite);
   Sprite sprite;
-  sprite.texture = Halves(white, white);
-  sprite.rect = {0, 0, 2, 1};
-  sprite.pixelsPerUnit = 1;
+  MakeWhiteBar(sprite);
   const auto renderer = Add<BalkingSprite>();
   renderer->sprite = sprite;
   renderer->color = {1, 1, 1, 0.5f};
