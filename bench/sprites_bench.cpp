@@ -14,7 +14,6 @@
 #include "platform/render/gl/gpu.h"
 #include "platform/render/page_packer.h"
 #include "platform/scene/device.h"
-#include "platform/script/lua_memory.h"
 #include "platform/script/lua_state.h"
 
 namespace velkor {
@@ -108,8 +107,7 @@ void OneBuffer(benchmark::State& state) {
 
 /// The scene's moving over the least that Lua itself needs: `Vector3` makes a bare userdata of
 /// three floats and a transform's `__newindex` copies them. What this costs is the interpreter's
-/// share of `Sprites/scene`, which no binding can go below. Its state is made as the client's
-/// are, with their pooled memory, so that it stays the floor for them.
+/// share of `Sprites/scene`, which no binding can go below.
 constexpr const char* kLoopByHand = R"(
   local transforms, xs, ys = {}, {}, {}
   for i = 1, 5000 do
@@ -143,7 +141,7 @@ int SetByHand(lua_State* lua) {
 }
 
 void LoopByHand(benchmark::State& state) {
-  lua_State* lua = NewLuaState();
+  lua_State* lua = luaL_newstate();
   luaL_openlibs(lua);
   luaL_newmetatable(lua, kVectorByHand);
   luaL_newmetatable(lua, kTransformByHand);
@@ -165,7 +163,7 @@ void LoopByHand(benchmark::State& state) {
     lua_pushvalue(lua, 1);
     lua_call(lua, 0, 0);
   }
-  CloseLuaState(lua);
+  lua_close(lua);
 }
 
 BENCHMARK(WholeFrame)->Name("Sprites/scene")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,5 @@
 #include "platform/script/binding.h"
 
-#include "platform/script/lua_memory.h"
-
 namespace velkor {
 namespace {
 
@@ -49,7 +47,7 @@ int NewWeakTable(lua_State* lua) {
 
 }  // namespace
 
-Binding::Binding() : main(NewLuaState()) {
+Binding::Binding() : main(luaL_newstate()) {
   if (!main) throw std::bad_alloc();
   *static_cast<Binding**>(lua_getextraspace(main)) = this;
   objectBoxes = NewWeakTable(main);
@@ -57,7 +55,7 @@ Binding::Binding() : main(NewLuaState()) {
 }
 
 Binding::~Binding() {
-  CloseLuaState(main);
+  lua_close(main);
 }
 
 void Binding::Protected(const std::function<void(lua_State*)>& step) {
